@@ -1,0 +1,380 @@
+#include "form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <memory>
+
+// Readable failures: GoogleTest finds this by argument-dependent lookup.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Stands in for the desktop's opener: records each address instead of launching anything.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  QStringList ResultLines() const { return form->Memo2->toPlainText().split('\n'); }
+
+  std::unique_ptr<TForm1> form;
+};
+
+void ExpectStandardMode(const TForm1& form) {
+  EXPECT_EQ(form.Tag, 0);
+  EXPECT_EQ(form.DisplayLbl->text(), "Standard State name abbreviations");
+  EXPECT_EQ(form.SearchBtn->text(), "Search for embedded abbreviations");
+  const QStringList lines = form.Memo2->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 50);
+  EXPECT_EQ(lines.first(), "Alabama=AL");
+  EXPECT_EQ(lines[28], "New Hampshire=NH");
+  EXPECT_EQ(lines.last(), "Wyoming=WY");
+}
+
+void ExpectSearchMode(const TForm1& form) {
+  EXPECT_EQ(form.Tag, 1);
+  EXPECT_EQ(form.DisplayLbl->text(), "State abbreviations embedded in names");
+  EXPECT_EQ(form.SearchBtn->text(), "Show standard state abbreviations list");
+  const QStringList lines = form.Memo2->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 50);
+  EXPECT_EQ(lines.first(), "Alabama: AL, MA (2)");
+  EXPECT_EQ(lines[4], "California: CA, OR, IA (3)");
+  EXPECT_EQ(lines[6], "Connecticut: CO, NE, CT, UT (4)");
+  EXPECT_EQ(lines[15], "Kansas:  (0)");
+  EXPECT_EQ(lines.last(), "Wyoming: WY, MI (2)");
+}
+
+void ExpectCaretAtStart(const QPlainTextEdit* memo) {
+  EXPECT_EQ(memo->textCursor().position(), 0);
+  EXPECT_FALSE(memo->textCursor().hasSelection());
+}
+
+TEST_F(Form1Test, FirstDisplayShowsTheStandardList) {
+  EXPECT_EQ(form->windowTitle(), "Find State abbreviaitions embedded in state names  ");
+  ExpectStandardMode(*form);
+  ExpectCaretAtStart(form->Memo2);
+  EXPECT_EQ(QApplication::focusWidget(), form->SearchBtn);
+
+  const QStringList puzzle = form->Memo1->toPlainText().split('\n');
+  ASSERT_EQ(puzzle.size(), 14);
+  EXPECT_EQ(puzzle[0], "A surprising number of U.S. state names contain multiple pairs of");
+  EXPECT_EQ(puzzle[2], "example  ALABAMA contains two: AL and MA");
+  EXPECT_EQ(puzzle[3], "");
+  EXPECT_EQ(puzzle[7], "Source: The Orvendel Puzzle Calendar entry for May 30,2015.");
+  EXPECT_EQ(puzzle[9], "Bonus question: Which two state names contain no state name ");
+  EXPECT_EQ(puzzle[12], "The button below will alternate between searching for solutions ");
+  EXPECT_EQ(puzzle[13], "and displaying the standard abbreviations for each state.");
+}
+
+TEST_F(Form1Test, ControlsCarryTheirNames) {
+  const QWidget* controls[] = {form->StaticText1, form->Panel1, form->SearchBtn,
+                               form->Memo1,       form->Memo2,  form->DisplayLbl};
+  const char* names[] = {"StaticText1", "Panel1", "SearchBtn", "Memo1", "Memo2", "DisplayLbl"};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(controls[k]->objectName(), names[k]);
+  EXPECT_FALSE(form->Memo1->isReadOnly());
+  EXPECT_FALSE(form->Memo2->isReadOnly());
+  EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(form->Memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(form->Memo1->palette().color(QPalette::Base), QColor(255, 255, 234));
+  EXPECT_EQ(form->SearchBtn->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
+  EXPECT_EQ(form->StaticText1->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+  EXPECT_EQ(form->StaticText1->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(Form1Test, FontsResolveToInstalledFamilies) {
+  struct Case {
+    const QWidget* widget;
+    QStringList families;
+    bool bold, italic, underline;
+  };
+  const QStringList sans = {"Arial", "Liberation Sans"};
+  const Case cases[] = {
+      {form->Memo1, sans, false, false, false},
+      {form->Memo2, sans, false, false, false},
+      {form->SearchBtn, sans, true, true, false},
+      {form->StaticText1, sans, true, false, true},
+      {form->DisplayLbl, {"Comic Sans MS", "Comic Neue"}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const QFontInfo info(c.widget->font());
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    EXPECT_TRUE(c.families.contains(info.family())) << info.family().toStdString();
+    EXPECT_EQ(info.bold(), c.bold);
+    EXPECT_EQ(info.italic(), c.italic);
+    EXPECT_EQ(info.underline(), c.underline);
+  }
+  EXPECT_EQ(form->font().pointSize(), 12);
+  EXPECT_EQ(form->StaticText1->font().pointSize(), 10);
+}
+
+TEST_F(Form1Test, EveryWayOfPressingToggles) {
+  struct Press {
+    const char* how;
+    std::function<void(QPushButton*)> press;
+  };
+  const Press presses[] = {
+      {"mouse", [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
+      {"space", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Space); }},
+      {"return", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Return); }},
+      {"enter", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Enter); }},
+  };
+  for (const Press& p : presses) {
+    SCOPED_TRACE(p.how);
+    form->SearchBtn->setFocus();
+    p.press(form->SearchBtn);
+    ExpectSearchMode(*form);
+    ExpectCaretAtStart(form->Memo2);
+    p.press(form->SearchBtn);
+    ExpectStandardMode(*form);
+  }
+}
+
+TEST_F(Form1Test, PressesAlternateAndRepeatExactly) {
+  const QString initial = form->Memo2->toPlainText();
+  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
+  const QString first = form->Memo2->toPlainText();
+  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
+  ExpectStandardMode(*form);
+  EXPECT_EQ(form->Memo2->toPlainText(), initial);
+  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
+  ExpectSearchMode(*form);
+  EXPECT_EQ(form->Memo2->toPlainText(), first);
+}
+
+TEST_F(Form1Test, TypedTextIsGoneAfterAPress) {
+  form->Memo2->setFocus();
+  form->Memo2->moveCursor(QTextCursor::End);
+  QTest::keyClicks(form->Memo2, "typed by the user");
+  ASSERT_TRUE(form->Memo2->toPlainText().endsWith("typed by the user"));
+  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
+  EXPECT_FALSE(form->Memo2->toPlainText().contains("typed"));
+  ExpectSearchMode(*form);
+  ExpectCaretAtStart(form->Memo2);
+}
+
+TEST_F(Form1Test, TabCyclesThroughTheControlsWithoutTyping) {
+  const QString puzzle = form->Memo1->toPlainText();
+  const QString results = form->Memo2->toPlainText();
+  const QWidget* cycle[] = {form->SearchBtn,   form->Memo1,     form->Memo2,
+                            form->StaticText1, form->SearchBtn, form->Memo1};
+  ASSERT_EQ(QApplication::focusWidget(), cycle[0]);
+  for (size_t k = 1; k < std::size(cycle); ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cycle[k]) << "after " << k << " tabs";
+  }
+  for (size_t k = std::size(cycle) - 1; k > 0; --k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), cycle[k - 1]) << "back to " << k - 1;
+  }
+  EXPECT_EQ(form->Memo1->toPlainText(), puzzle);
+  EXPECT_EQ(form->Memo2->toPlainText(), results);
+}
+
+class CreditLineTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+  }
+  void TearDown() override {
+    for (const char* scheme : {"file", "https", "http"}) QDesktopServices::unsetUrlHandler(scheme);
+  }
+
+  // The home page each open must deliver.
+  static void ExpectHomePage(const QUrl& url) {
+    if (url.isLocalFile()) {
+      EXPECT_TRUE(url.toLocalFile().endsWith("/share/doc/statepairs/index.html"))
+          << url.toString().toStdString();
+      EXPECT_TRUE(QFileInfo::exists(url.toLocalFile())) << url.toString().toStdString();
+    } else {
+      EXPECT_TRUE(url.scheme() == "https" || url.scheme() == "http");
+    }
+  }
+
+  UrlCatcher catcher;
+};
+
+TEST_F(CreditLineTest, ClicksAlongTheWholeLineOpenTheHomePageOnce) {
+  QPushButton* line = form->StaticText1;
+  const int y = line->height() / 2;
+  EXPECT_EQ(line->width(), form->width());
+  EXPECT_EQ(line->geometry().bottom(), form->rect().bottom());
+  for (const QPoint& at :
+       {QPoint(0, y), QPoint(line->width() / 2, y), QPoint(line->width() - 1, y)}) {
+    SCOPED_TRACE(at.x());
+    catcher.opened.clear();
+    const QString before = form->Memo2->toPlainText();
+    QTest::mouseClick(line, Qt::LeftButton, {}, at);
+    ASSERT_EQ(catcher.opened.size(), 1);
+    ExpectHomePage(catcher.opened.first());
+    EXPECT_EQ(form->Memo2->toPlainText(), before);
+    EXPECT_EQ(form->Tag, 0);
+  }
+}
+
+TEST_F(CreditLineTest, KeysOnTheFocusedLineOpenTheHomePage) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+    catcher.opened.clear();
+    form->StaticText1->setFocus();
+    QTest::keyClick(form->StaticText1, key);
+    ASSERT_EQ(catcher.opened.size(), 1) << "key " << key;
+    ExpectHomePage(catcher.opened.first());
+  }
+}
+
+TEST_F(CreditLineTest, NamesAuthorYearAndPage) {
+  const QString text = form->StaticText1->text();
+  EXPECT_TRUE(text.contains("The State Pairs authors"));
+  EXPECT_TRUE(text.contains("2026"));
+  QTest::mouseClick(form->StaticText1, Qt::LeftButton);
+  ASSERT_EQ(catcher.opened.size(), 1);
+  EXPECT_TRUE(text.contains(catcher.opened.first().toDisplayString(QUrl::PreferLocalFile)));
+}
+
+TEST_F(CreditLineTest, ScreenReadersSeeNamesAndPressActions) {
+  struct Case {
+    QWidget* widget;
+    QString name;
+    bool pressable;
+  };
+  const Case cases[] = {
+      {form->SearchBtn, "Search for embedded abbreviations", true},
+      {form->StaticText1, form->StaticText1->text(), true},
+      {form->DisplayLbl, "Standard State name abbreviations", false},
+      {form->Memo1, "Puzzle statement", false},
+      {form->Memo2, "Results", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c.widget);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), c.name);
+    const QAccessibleActionInterface* actions = face->actionInterface();
+    const bool pressable =
+        actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(pressable, c.pressable);
+  }
+
+  // The actions do what a click does, after the button's brief pressed look.
+  QAccessible::queryAccessibleInterface(form->StaticText1)
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return catcher.opened.size() == 1; }));
+  QAccessible::queryAccessibleInterface(form->SearchBtn)
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return form->Tag == 1; }));
+  ExpectSearchMode(*form);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->DisplayLbl)->text(QAccessible::Name),
+            "State abbreviations embedded in names");
+}
+
+// Geometry in device pixels, the unit of the design at 120 pixels per inch.
+QRect DevicePixels(const QWidget* widget) {
+  const double ratio = widget->devicePixelRatioF();
+  const QRect r = widget->geometry();
+  return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
+               qRound(r.height() * ratio));
+}
+
+void ExpectNear(const QRect& actual, const QRect& expected, const char* what) {
+  EXPECT_NEAR(actual.x(), expected.x(), 1) << what;
+  EXPECT_NEAR(actual.y(), expected.y(), 1) << what;
+  EXPECT_NEAR(actual.width(), expected.width(), 1) << what;
+  EXPECT_NEAR(actual.height(), expected.height(), 1) << what;
+}
+
+// The screen's resolution comes from the test's environment; EXPECTED_DEVICE_SCALE says how
+// many device pixels one design pixel must become there.
+TEST_F(Form1Test, LayoutScalesWithTheScreen) {
+  const double scale = qEnvironmentVariable("EXPECTED_DEVICE_SCALE", "0.8").toDouble();
+  const auto design = [scale](int l, int t, int w, int h) {
+    return QRect(qRound(l * scale), qRound(t * scale), qRound(w * scale), qRound(h * scale));
+  };
+  ExpectNear(DevicePixels(form.get()),
+             QRect(DevicePixels(form.get()).topLeft(), design(0, 0, 1085, 715).size()),
+             "client area");
+  ExpectNear(DevicePixels(form->StaticText1), design(0, 692, 1085, 23), "StaticText1");
+  ExpectNear(DevicePixels(form->Panel1), design(0, 0, 1085, 692), "Panel1");
+  ExpectNear(DevicePixels(form->SearchBtn), design(40, 416, 417, 41), "SearchBtn");
+  ExpectNear(DevicePixels(form->Memo1), design(32, 16, 601, 377), "Memo1");
+  ExpectNear(DevicePixels(form->Memo2), design(656, 48, 417, 625), "Memo2");
+  EXPECT_NEAR(DevicePixels(form->DisplayLbl).x(), qRound(648 * scale), 1);
+  EXPECT_NEAR(DevicePixels(form->DisplayLbl).y(), qRound(16 * scale), 1);
+  // The window sits in the middle of its screen.
+  const QRect screen = form->screen()->availableGeometry();
+  EXPECT_NEAR(form->frameGeometry().center().x(), screen.center().x(), 1);
+  EXPECT_NEAR(form->frameGeometry().center().y(), screen.center().y(), 1);
+}
+
+// Run on the offscreen platform's default 800 by 800 screen, smaller than the window.
+TEST_F(Form1Test, StaysOnASmallScreen) {
+  const QRect screen = form->screen()->availableGeometry();
+  if (form->frameGeometry().width() <= screen.width()) GTEST_SKIP() << "the screen is large";
+  EXPECT_GE(form->frameGeometry().left(), screen.left());
+  EXPECT_GE(form->frameGeometry().top(), screen.top());
+}
+
+TEST_F(Form1Test, HeadingIsSizedToItsText) {
+  const QSize standard = form->DisplayLbl->size();
+  EXPECT_EQ(standard, form->DisplayLbl->sizeHint());
+  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
+  EXPECT_EQ(form->DisplayLbl->size(), form->DisplayLbl->sizeHint());
+  EXPECT_NE(form->DisplayLbl->width(), standard.width());
+}
+
+TEST_F(Form1Test, ResizingGrowsPanelAndCreditLineOnly) {
+  const QWidget* inside[] = {form->SearchBtn, form->Memo1, form->Memo2, form->DisplayLbl};
+  QList<QRect> before;
+  for (const QWidget* w : inside) before.append(w->geometry());
+  const QSize old = form->size();
+  const QSize bigger = old + QSize(300, 200);
+  form->resize(bigger);
+  QTest::qWait(0);
+  ASSERT_EQ(form->size(), bigger);
+  EXPECT_EQ(form->Panel1->size(),
+            QSize(bigger.width(), bigger.height() - form->StaticText1->height()));
+  EXPECT_EQ(form->StaticText1->width(), bigger.width());
+  EXPECT_EQ(form->StaticText1->geometry().bottom(), form->rect().bottom());
+  for (size_t k = 0; k < std::size(inside); ++k) {
+    EXPECT_EQ(inside[k]->geometry(), before[static_cast<qsizetype>(k)])
+        << inside[k]->objectName().toStdString();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+#include "form1_test.moc"

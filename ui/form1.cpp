@@ -1,0 +1,190 @@
+#include "form1.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "home_page.h"
+
+namespace {
+
+// The layout was drawn at 120 pixels per inch.
+constexpr double kDesignDpi = 120.0;
+
+const char* const kTitle = "Find State abbreviaitions embedded in state names  ";
+
+const char* const kPuzzle =
+    "A surprising number of U.S. state names contain multiple pairs of\n"
+    "letters which form standard two-letter state abbreviations.  For\n"
+    "example  ALABAMA contains two: AL and MA\n"
+    "\n"
+    "If we disallow overlapping abbreviations, can you find the only\n"
+    "state name that contains four abbreviations?\n"
+    "\n"
+    "Source: The Orvendel Puzzle Calendar entry for May 30,2015.\n"
+    "\n"
+    "Bonus question: Which two state names contain no state name \n"
+    "abbreviations at all?\n"
+    "\n"
+    "The button below will alternate between searching for solutions \n"
+    "and displaying the standard abbreviations for each state.";
+
+QFont Font(const QStringList& families, int points) {
+  QFont font;
+  font.setFamilies(families);
+  font.setPointSize(points);
+  return font;
+}
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  CreateControls();
+  FormCreate();
+}
+
+QRect TForm1::Design(int left, int top, int width, int height) const {
+  const auto px = [this](int design) { return static_cast<int>(std::lround(design * scale)); };
+  return QRect(px(left), px(top), px(width), px(height));
+}
+
+void TForm1::CreateControls() {
+  if (const QScreen* where = screen()) scale = where->logicalDotsPerInch() / kDesignDpi;
+
+  setWindowTitle(QString::fromUtf8(kTitle));
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setFont(Font({"Arial", "Liberation Sans"}, 12));
+  resize(Design(0, 0, 1085, 715).size());
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  DisplayLbl = new QLabel(Panel1);
+  DisplayLbl->setObjectName("DisplayLbl");
+  DisplayLbl->setFont(Font({"Comic Sans MS", "Comic Neue"}, 12));
+  DisplayLbl->move(Design(648, 16, 327, 28).topLeft());
+
+  SearchBtn = new QPushButton(Panel1);
+  SearchBtn->setObjectName("SearchBtn");
+  QFont bold_italic = font();
+  bold_italic.setBold(true);
+  bold_italic.setItalic(true);
+  SearchBtn->setFont(bold_italic);
+  SetTextColour(SearchBtn, QPalette::ButtonText, QColor(128, 0, 0));
+  SearchBtn->setGeometry(Design(40, 416, 417, 41));
+  // Return presses it too, as on any focused button of a dialog.
+  SearchBtn->setAutoDefault(true);
+  connect(SearchBtn, &QPushButton::clicked, this, &TForm1::SearchBtnClick);
+
+  Memo1 = new QPlainTextEdit(Panel1);
+  Memo1->setObjectName("Memo1");
+  Memo1->setAccessibleName("Puzzle statement");
+  Memo1->setGeometry(Design(32, 16, 601, 377));
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setTabChangesFocus(true);
+  SetTextColour(Memo1, QPalette::Base, QColor(255, 255, 234));
+  Memo1->setPlainText(QString::fromUtf8(kPuzzle));
+
+  Memo2 = new QPlainTextEdit(Panel1);
+  Memo2->setObjectName("Memo2");
+  Memo2->setAccessibleName("Results");
+  Memo2->setGeometry(Design(656, 48, 417, 625));
+  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo2->setTabChangesFocus(true);
+
+  // A flat button rather than a label: it takes focus, presses with Space and Return, and
+  // offers screen readers a press action.
+  StaticText1 = new QPushButton(this);
+  StaticText1->setObjectName("StaticText1");
+  StaticText1->setFlat(true);
+  StaticText1->setAutoDefault(true);
+  StaticText1->setCursor(Qt::PointingHandCursor);
+  QFont credit = Font({"Arial", "Liberation Sans"}, 10);
+  credit.setBold(true);
+  credit.setUnderline(true);
+  StaticText1->setFont(credit);
+  SetTextColour(StaticText1, QPalette::ButtonText, QColor(0, 0, 255));
+  StaticText1->setFixedHeight(Design(0, 0, 0, 23).height());
+  const QUrl home = HomePageUrl();
+  StaticText1->setText(QString::fromUtf8("© 2026 The State Pairs authors · Home page: ") +
+                       home.toDisplayString(QUrl::PreferLocalFile));
+  connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1, 1);
+  layout->addWidget(StaticText1);
+
+  setTabOrder(SearchBtn, Memo1);
+  setTabOrder(Memo1, Memo2);
+  setTabOrder(Memo2, StaticText1);
+  setTabOrder(StaticText1, SearchBtn);
+  SearchBtn->setFocus();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (centred) return;
+  centred = true;
+  // There may be no window manager to place the window.
+  // On a screen too small for it, keep the title bar reachable.
+  if (const QScreen* where = screen()) {
+    const QRect available = where->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+  }
+}
+
+void TForm1::FormCreate() {
+  statepairs::BuildStateTable(states, abbrevs);
+  ShowInitial();
+}
+
+void TForm1::ShowInitial() { statepairs::ShowInitial(*this, states, Tag); }
+
+void TForm1::SearchBtnClick() { statepairs::SearchBtnClick(*this, states, abbrevs, Tag); }
+
+void TForm1::StaticText1Click() { QDesktopServices::openUrl(HomePageUrl()); }
+
+void TForm1::ClearResults() { results.clear(); }
+
+void TForm1::AppendResult(std::string_view line) {
+  if (!results.isEmpty()) results += QLatin1Char('\n');
+  results += Text(line);
+}
+
+void TForm1::CaretToStart() {
+  Memo2->setPlainText(results);
+  QTextCursor caret = Memo2->textCursor();
+  caret.setPosition(0);
+  Memo2->setTextCursor(caret);
+}
+
+void TForm1::SetHeading(std::string_view text) {
+  DisplayLbl->setText(Text(text));
+  DisplayLbl->adjustSize();
+}
+
+void TForm1::SetButtonText(std::string_view text) { SearchBtn->setText(Text(text)); }
