@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Drives the real program on a private X server as a person would: real clicks on the button
+# and the credit line, then closing the window. Screenshots of both modes go to OUT.
+# usage: desktop_test.sh STATEPAIRS GRAB_SCREEN CLOSE_WINDOW OUT
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+  out=$4
+  mkdir -p "$out"
+  # Xvfb picks a free display and writes its number to the pipe; -noreset keeps it from
+  # resetting when the last client leaves.
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true' EXIT
+  read -r -t 20 -u "$fd" number || { echo "Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$number"
+  # A private session bus, as a desktop session has.
+  dbus-run-session -- "$0" --inside "$@"
+  exit
+fi
+shift
+program=$1 grab=$2 close=$3 out=$4
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Any opener the program starts is this stub, which only notes what it was asked to open.
+stubs=$(mktemp -d)
+trap 'rm -rf "$stubs"' EXIT
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$stubs" > "$stubs/xdg-open"
+chmod +x "$stubs/xdg-open"
+export PATH="$stubs:$PATH"
+: > "$stubs/opened.log"
+
+"$program" 2>"$out/stderr.log" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Find State abbreviaitions' | head -n 1)
+[ -n "$window" ] || fail "the window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
+
+# Design pixels (120 per inch) to the window's pixels on this 96 dpi screen.
+at() { echo $(( X + $1 * 4 / 5 )) $(( Y + $2 * 4 / 5 )); }
+click() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.3; }
+shot() { sleep 0.3; "$grab" "$1"; }
+# The heading and the result area, which the button's hover and focus looks leave alone.
+results() { "$grab" "$1" $(at 640 8) $(( 440 * 4 / 5 )) $(( 672 * 4 / 5 )); }
+
+shot "$out/standard-list.png"
+results "$stubs/standard.png"
+click 248 436                       # the middle of the button
+shot "$out/search-results.png"
+results "$stubs/search.png"
+cmp -s "$stubs/standard.png" "$stubs/search.png" && fail "the click changed nothing"
+click 248 436
+results "$stubs/again.png"
+cmp -s "$stubs/standard.png" "$stubs/again.png" || fail "a second click did not restore the list"
+
+for x in 2 542 1082; do              # left end, middle and right end of the credit line
+  click "$x" 703
+done
+opened=$(wc -l < "$stubs/opened.log")
+[ "$opened" -eq 3 ] || fail "three clicks on the credit line opened $opened pages"
+grep -qv 'share/doc/statepairs/index.html' "$stubs/opened.log" && fail "unexpected page: $(cat "$stubs/opened.log")"
+kill -0 "$pid" || fail "the program ended after opening its page"
+
+"$close" "$window"
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program exited with $status"
+echo "passed: both modes shown, three pages opened, closed with exit code 0"
