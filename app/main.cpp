@@ -7,6 +7,8 @@ int main(int argc, char* argv[]) {
   DisplayCheck check;
   QApplication application(argc, argv);
   check.Passed();
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(STATEPAIRS_APP_ID));
 
   TForm1 Form1;
   Form1.show();

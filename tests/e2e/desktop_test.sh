@@ -61,7 +61,9 @@ for x in 2 542 1082; do              # left end, middle and right end of the cre
 done
 opened=$(wc -l < "$stubs/opened.log")
 [ "$opened" -eq 3 ] || fail "three clicks on the credit line opened $opened pages"
-grep -qv 'share/doc/statepairs/index.html' "$stubs/opened.log" && fail "unexpected page: $(cat "$stubs/opened.log")"
+# The page beside the program, or where EXPECTED_PAGE says it is installed.
+page=${EXPECTED_PAGE:-share/doc/statepairs/index.html}
+grep -qv "$page\$" "$stubs/opened.log" && fail "unexpected page: $(cat "$stubs/opened.log")"
 kill -0 "$pid" || fail "the program ended after opening its page"
 
 "$close" "$window"

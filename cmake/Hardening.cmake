@@ -1,0 +1,33 @@
+# Debian's hardening for release builds: the flags dpkg-buildflags gives with hardening=+all
+# (fortified sources, stack protector and clash protection, control-flow protection, full
+# RELRO with immediate binding), plus position-independent executables.
+option(STATEPAIRS_HARDENING "Build with Debian's hardening flags" ON)
+
+if(STATEPAIRS_HARDENING)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  include(CheckPIESupported)
+  check_pie_supported()
+
+  find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+  if(DPKG_BUILDFLAGS)
+    set(flags)
+    # CMake reads CXXFLAGS and LDFLAGS but never CPPFLAGS, where _FORTIFY_SOURCE lives.
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+      execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                ${DPKG_BUILDFLAGS} --get ${kind}
+        OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+      separate_arguments(value UNIX_COMMAND "${value}")
+      # The build type sets the optimisation and debug information.
+      list(FILTER value EXCLUDE REGEX "^-O[0-9s]?$|^-g$")
+      set(${kind} ${value})
+    endforeach()
+  else()
+    set(CPPFLAGS -D_FORTIFY_SOURCE=2)
+    set(CXXFLAGS -fstack-protector-strong -fstack-clash-protection -fcf-protection
+                 -Wformat -Werror=format-security)
+    set(LDFLAGS -Wl,-z,relro -Wl,-z,now)
+  endif()
+  add_compile_options(${CPPFLAGS} ${CXXFLAGS})
+  add_link_options(${LDFLAGS})
+endif()

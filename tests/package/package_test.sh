@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs into a staging folder and builds the Debian package, then checks both as the
+# desktop's tools and Debian's would: the menu entry, AppStream data, lintian, hardening,
+# and the packaged program starting and finding its installed page.
+# usage: package_test.sh BUILD_DIR DESKTOP_TEST GRAB_SCREEN CLOSE_WINDOW
+set -euo pipefail
+build=$1 desktop_test=$2 grab=$3 close=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+echo "== staged install"
+DESTDIR="$work/stage" cmake --install "$build" >/dev/null
+desktop-file-validate "$work"/stage/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$work"/stage/usr/share/metainfo/*.metainfo.xml
+appstreamcli validate-tree --no-net "$work/stage"
+appstreamcli compose --no-net --origin statepairs --result-root="$work/catalog" "$work/stage"
+ls "$work"/catalog/usr/share/swcatalog/icons/statepairs/*/io.github.statepairs.statepairs.png ||
+  fail "compose found no icon"
+
+echo "== Debian package"
+(cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
+deb=$(ls "$work"/deb/statepairs_*_amd64.deb)
+dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+lintian -I --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
+lintian -I --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports errors or warnings"
+
+dpkg-deb -x "$deb" "$work/root"
+program="$work/root/usr/games/statepairs"
+hardening-check --nocfprotection "$program"
+
+echo "== the packaged program"
+QT_QPA_PLATFORM=offscreen "$program" 2>"$work/err.log" &
+pid=$!
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "it did not keep running: $(cat "$work/err.log")"
+kill -TERM "$pid"
+wait "$pid" || true
+EXPECTED_PAGE="$work/root/usr/share/doc/statepairs/index.html" \
+  "$desktop_test" "$program" "$grab" "$close" "$work/screenshots"
+echo "passed: validators, lintian and hardening-check are clean; the package runs"
