@@ -21,7 +21,7 @@ ls "$work"/catalog/usr/share/swcatalog/icons/statepairs/*/io.github.statepairs.s
 echo "== Debian package"
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/statepairs_*_amd64.deb)
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 lintian -I --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
 lintian -I --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports errors or warnings"
 
