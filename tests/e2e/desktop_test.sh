@@ -32,10 +32,17 @@ chmod +x "$stubs/xdg-open"
 export PATH="$stubs:$PATH"
 : > "$stubs/opened.log"
 
-"$program" 2>"$out/stderr.log" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Find State abbreviaitions' | head -n 1)
-[ -n "$window" ] || fail "the window did not appear"
+# Starts the program with the given environment and waits for its window.
+start() {
+  env "$@" "$program" 2>"$out/stderr.log" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Find State abbreviaitions' |
+    head -n 1)
+  [ -n "$window" ] || fail "the window did not appear"
+}
+quiet() { [ ! -s "$out/stderr.log" ] || fail "it wrote to standard error: $(cat "$out/stderr.log")"; }
+
+start
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
 
@@ -72,4 +79,26 @@ kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with $status"
-echo "passed: both modes shown, three pages opened, closed with exit code 0"
+quiet
+
+# With no browser and no opener anywhere on PATH, the credit line changes nothing.
+empty=$(mktemp -d)
+start -u BROWSER -u DEFAULT_BROWSER PATH="$empty"
+results "$empty/before.png"
+click 542 703
+results "$empty/after.png"
+kill -0 "$pid" || fail "the program ended when no browser could be found"
+cmp -s "$empty/before.png" "$empty/after.png" || fail "the window changed when no browser was found"
+rm -rf "$empty"
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+
+# SIGTERM ends it at once, without a word.
+start
+kill -TERM "$pid"
+for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program"
+wait "$pid" 2>/dev/null || true
+quiet
+echo "passed: both modes shown, three pages opened, closed with exit code 0," \
+  "no browser handled, SIGTERM obeyed"
