@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Start-up of statepairs against the floor of any Qt window with text, on a private X server
+# and session bus: exec to first paint, alternating the two, and peak resident memory.
+# usage: bench/startup.sh [BIN_DIR] [PAIRS]   (BIN_DIR defaults to build/test/games)
+set -euo pipefail
+bin=$(realpath "${1:-build/test/games}")
+pairs=${2:-20}
+
+if [ "${INSIDE_STARTUP_BENCH:-}" != 1 ]; then
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null' EXIT
+  read -r -t 20 -u "$fd" number
+  DISPLAY=":$number" INSIDE_STARTUP_BENCH=1 dbus-run-session -- "$0" "$bin" "$pairs"
+  exit
+fi
+
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+paint() { "$bin/first_paint" "$@" 2>/dev/null; }
+for _ in 1 2 3; do paint "$bin/statepairs" >/dev/null; paint "$bin/baseline_window" >/dev/null; done
+
+program=() label=() bare=()
+for _ in $(seq "$pairs"); do
+  program+=("$(paint "$bin/statepairs")")
+  label+=("$(paint "$bin/baseline_window")")
+  bare+=("$(paint "$bin/baseline_window" --no-label)")
+done
+
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+ratios() { local -n a=$1 b=$2; for k in "${!a[@]}"; do echo "${a[$k]} ${b[$k]}" | awk '{print $1/$2}'; done; }
+summary() { local r; r=$(ratios "$1" "$2"); printf '%s: median %.3f, min %.3f, max %.3f\n' "$3" \
+  "$(median $r)" "$(printf '%s\n' $r | sort -g | head -1)" "$(printf '%s\n' $r | sort -g | tail -1)"; }
+
+echo "first paint, median of $pairs runs (ms): statepairs $(median "${program[@]}")," \
+  "one-label window $(median "${label[@]}"), bare window $(median "${bare[@]}")"
+summary program label "statepairs / one-label window"
+summary bare label "bare window / one-label window"
+
+peak() { /usr/bin/time -f %M "$bin/first_paint" "$@" 2>&1 >/dev/null | tail -1; }
+echo "peak resident memory (KiB): statepairs $(peak "$bin/statepairs")," \
+  "one-label window $(peak "$bin/baseline_window"), bare window $(peak "$bin/baseline_window" --no-label)"
