@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,10 +37,23 @@ const char* const kPuzzle =
     "The button below will alternate between searching for solutions \n"
     "and displaying the standard abbreviations for each state.";
 
+// The first of `families` that is installed, else the first. Qt would try the missing ones
+// through fontconfig's substitutes, a slow search at start-up.
+QString FirstInstalled(const QStringList& families) {
+  static const QStringList installed = QFontDatabase::families();
+  for (const QString& family : families) {
+    if (installed.contains(family)) return family;
+  }
+  return families.first();
+}
+
 QFont Font(const QStringList& families, int points) {
   QFont font;
-  font.setFamilies(families);
+  font.setFamily(FirstInstalled(families));
   font.setPointSize(points);
+  // Every text here is in the chosen fonts' own character set, so Qt need not gather
+  // fallback fonts for missing characters; that search is a large part of start-up.
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
