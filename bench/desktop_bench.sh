@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up of statepairs against the floor of any Qt window with text, on a private X server
-# and session bus: exec to first paint, alternating the two, and peak resident memory.
-# usage: bench/startup.sh [BIN_DIR] [PAIRS]   (BIN_DIR defaults to build/test/games)
+# On a private X server and session bus: start-up of statepairs against the floor of any Qt
+# window with text (exec to first paint, alternating the two, and peak resident memory), then
+# real clicks on the button timed to the repainted results.
+# usage: bench/desktop_bench.sh [BIN_DIR] [PAIRS]   (BIN_DIR defaults to build/test/games)
 set -euo pipefail
 bin=$(realpath "${1:-build/test/games}")
 pairs=${2:-20}
@@ -40,3 +41,10 @@ summary bare label "bare window / one-label window"
 peak() { /usr/bin/time -f %M "$bin/first_paint" "$@" 2>&1 >/dev/null | tail -1; }
 echo "peak resident memory (KiB): statepairs $(peak "$bin/statepairs")," \
   "one-label window $(peak "$bin/baseline_window"), bare window $(peak "$bin/baseline_window" --no-label)"
+
+# Clicks on the button, timed to the repainted result area (96 dpi: design pixels x 0.8).
+"$bin/statepairs" 2>/dev/null &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Find State abbreviaitions' | head -n 1)
+"$bin/click_paint" "$window" 198 349 525 38 334 500 40
+kill "$pid"
