@@ -1,12 +1,15 @@
 #include <QApplication>
 
+#include "font_warm_up.h"
 #include "form1.h"
 #include "startup.h"
 
 int main(int argc, char* argv[]) {
+  FontWarmUp fonts;
   DisplayCheck check;
   QApplication application(argc, argv);
   check.Passed();
+  fonts.Wait();
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(STATEPAIRS_APP_ID));
 

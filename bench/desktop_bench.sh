@@ -21,11 +21,17 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 paint() { "$bin/first_paint" "$@" 2>/dev/null; }
 for _ in 1 2 3; do paint "$bin/statepairs" >/dev/null; paint "$bin/baseline_window" >/dev/null; done
 
+# Each round runs the three once, in an order rotated from round to round: whichever runs
+# first after another program's exit is measurably quicker.
 program=() label=() bare=()
-for _ in $(seq "$pairs"); do
-  program+=("$(paint "$bin/statepairs")")
-  label+=("$(paint "$bin/baseline_window")")
-  bare+=("$(paint "$bin/baseline_window" --no-label)")
+for round in $(seq "$pairs"); do
+  for turn in 0 1 2; do
+    case $(((round + turn) % 3)) in
+      0) program+=("$(paint "$bin/statepairs")") ;;
+      1) label+=("$(paint "$bin/baseline_window")") ;;
+      2) bare+=("$(paint "$bin/baseline_window" --no-label)") ;;
+    esac
+  done
 done
 
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }

@@ -27,7 +27,7 @@ need_packages() {
 }
 
 # What building and running the program needs.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev fonts-liberation2 fonts-comic-neue)
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb xauth xdotool
   dbus-daemon valgrind)

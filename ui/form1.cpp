@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFrame>
@@ -52,8 +53,9 @@ QFont Font(const QStringList& families, int points) {
   font.setFamily(FirstInstalled(families));
   font.setPointSize(points);
   // Every text here is in the chosen fonts' own character set, so Qt need not gather
-  // fallback fonts for missing characters; that search is a large part of start-up.
-  font.setStyleStrategy(QFont::NoFontMerging);
+  // fallback fonts for missing characters; that search is a large part of start-up. Nor does
+  // plain Latin text need OpenType shaping: characters map straight to glyphs.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
   return font;
 }
 
@@ -85,7 +87,10 @@ void TForm1::CreateControls() {
   setWindowTitle(QString::fromUtf8(kTitle));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  setFont(Font({"Arial", "Liberation Sans"}, 12));
+  // The text boxes lay out their first, empty document in the application's font; making
+  // that the window's font spares loading a face that is never drawn.
+  QApplication::setFont(Font({"Arial", "Liberation Sans"}, 12));
+  setFont(QApplication::font());
   resize(Design(0, 0, 1085, 715).size());
 
   Panel1 = new QFrame(this);
