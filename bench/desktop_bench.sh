@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # On a private X server and session bus: start-up of statepairs against the floor of any Qt
-# window with text (exec to first paint, alternating the two, and peak resident memory), then
-# real clicks on the button timed to the repainted results.
-# usage: bench/desktop_bench.sh [BIN_DIR] [PAIRS]   (BIN_DIR defaults to build/test/games)
+# window with text (exec to first paint, taking turns, and peak resident memory), then real
+# clicks on the button timed to the repainted results. Single runs here vary by a third, so
+# the ratio is a median over many rounds.
+# usage: bench/desktop_bench.sh [BIN_DIR] [ROUNDS]   (defaults: build/test/games, 50)
 set -euo pipefail
 bin=$(realpath "${1:-build/test/games}")
-pairs=${2:-20}
+rounds=${2:-50}
 
 if [ "${INSIDE_STARTUP_BENCH:-}" != 1 ]; then
   exec {fd}<> <(:)
@@ -13,7 +14,7 @@ if [ "${INSIDE_STARTUP_BENCH:-}" != 1 ]; then
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null' EXIT
   read -r -t 20 -u "$fd" number
-  DISPLAY=":$number" INSIDE_STARTUP_BENCH=1 dbus-run-session -- "$0" "$bin" "$pairs"
+  DISPLAY=":$number" INSIDE_STARTUP_BENCH=1 dbus-run-session -- "$0" "$bin" "$rounds"
   exit
 fi
 
@@ -24,7 +25,7 @@ for _ in 1 2 3; do paint "$bin/statepairs" >/dev/null; paint "$bin/baseline_wind
 # Each round runs the three once, in an order rotated from round to round: whichever runs
 # first after another program's exit is measurably quicker.
 program=() label=() bare=()
-for round in $(seq "$pairs"); do
+for round in $(seq "$rounds"); do
   for turn in 0 1 2; do
     case $(((round + turn) % 3)) in
       0) program+=("$(paint "$bin/statepairs")") ;;
@@ -39,7 +40,7 @@ ratios() { local -n a=$1 b=$2; for k in "${!a[@]}"; do echo "${a[$k]} ${b[$k]}" 
 summary() { local r; r=$(ratios "$1" "$2"); printf '%s: median %.3f, min %.3f, max %.3f\n' "$3" \
   "$(median $r)" "$(printf '%s\n' $r | sort -g | head -1)" "$(printf '%s\n' $r | sort -g | tail -1)"; }
 
-echo "first paint, median of $pairs runs (ms): statepairs $(median "${program[@]}")," \
+echo "first paint, median of $rounds runs (ms): statepairs $(median "${program[@]}")," \
   "one-label window $(median "${label[@]}"), bare window $(median "${bare[@]}")"
 summary program label "statepairs / one-label window"
 summary bare label "bare window / one-label window"
