@@ -9,21 +9,15 @@ bin=$(realpath "${1:-build/test/games}")
 rounds=${2:-50}
 
 if [ "${INSIDE_STARTUP_BENCH:-}" != 1 ]; then
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb 2>/dev/null' EXIT
-  read -r -t 20 -u "$fd" number
-  DISPLAY=":$number" INSIDE_STARTUP_BENCH=1 dbus-run-session -- "$0" "$bin" "$rounds"
-  exit
+  INSIDE_STARTUP_BENCH=1 exec "$(dirname "$0")/../scripts/private-desktop" "$0" "$bin" "$rounds"
 fi
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 paint() { "$bin/first_paint" "$@" 2>/dev/null; }
 for _ in 1 2 3; do paint "$bin/statepairs" >/dev/null; paint "$bin/baseline_window" >/dev/null; done
 
-# Each round runs the three once, in an order rotated from round to round: whichever runs
-# first after another program's exit is measurably quicker.
+# Each round runs the three once, in an order rotated from round to round, so that no program
+# always follows the same one.
 program=() label=() bare=()
 for round in $(seq "$rounds"); do
   for turn in 0 1 2; do

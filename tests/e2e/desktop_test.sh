@@ -5,19 +5,8 @@
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-  out=$4
-  mkdir -p "$out"
-  # Xvfb picks a free display and writes its number to the pipe; -noreset keeps it from
-  # resetting when the last client leaves.
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true' EXIT
-  read -r -t 20 -u "$fd" number || { echo "Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$number"
-  # A private session bus, as a desktop session has.
-  dbus-run-session -- "$0" --inside "$@"
-  exit
+  mkdir -p "$4"
+  exec "$(dirname "$0")/../../scripts/private-desktop" --log "$4/xvfb.log" "$0" --inside "$@"
 fi
 shift
 program=$1 grab=$2 close=$3 out=$4

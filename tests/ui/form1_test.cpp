@@ -39,8 +39,6 @@ class Form1Test : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
 
-  QStringList ResultLines() const { return form->Memo2->toPlainText().split('\n'); }
-
   std::unique_ptr<TForm1> form;
 };
 
