@@ -1,8 +1,8 @@
 #include <QApplication>
 
+#include "display_check.h"
 #include "font_warm_up.h"
 #include "form1.h"
-#include "startup.h"
 
 int main(int argc, char* argv[]) {
   FontWarmUp fonts;

@@ -43,9 +43,11 @@ peak() { /usr/bin/time -f %M "$bin/first_paint" "$@" 2>&1 >/dev/null | tail -1; 
 echo "peak resident memory (KiB): statepairs $(peak "$bin/statepairs")," \
   "one-label window $(peak "$bin/baseline_window"), bare window $(peak "$bin/baseline_window" --no-label)"
 
-# Clicks on the button, timed to the repainted result area (96 dpi: design pixels x 0.8).
+# Clicks on the middle of the button, timed to the repainted result area.
+read -r _ bx by bw bh < <("$bin/design_geometry" 96 | grep '^SearchBtn ')
+read -r _ mx my mw mh < <("$bin/design_geometry" 96 | grep '^Memo2 ')
 "$bin/statepairs" 2>/dev/null &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Find State abbreviaitions' | head -n 1)
-"$bin/click_paint" "$window" 198 349 525 38 334 500 40
+"$bin/click_paint" "$window" $((bx + bw / 2)) $((by + bh / 2)) "$mx" "$my" "$mw" "$mh" 40
 kill "$pid"

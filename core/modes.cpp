@@ -5,14 +5,34 @@
 #include "search.h"
 
 namespace statepairs {
+namespace {
+
+struct Mode {
+  int flag;
+  std::string_view heading;
+  std::string_view button;
+};
+
+constexpr Mode kStandard = {kStandardMode, kStandardHeading, kStandardButton};
+constexpr Mode kSearch = {kSearchMode, kSearchHeading, kSearchButton};
+
+// What entering either mode takes: a new result text of one line per state, then the texts
+// that name the mode. `line_of(i)` gives the line for entry i.
+template <typename LineOf>
+void Enter(View& view, const Mode& mode, LineOf line_of, int& tag) {
+  view.ClearResults();
+  for (int i = 0; i < kStateCount; ++i) view.AppendResult(line_of(static_cast<size_t>(i)));
+  view.CaretToStart();
+  view.SetHeading(mode.heading);
+  view.SetButtonText(mode.button);
+  tag = mode.flag;
+}
+
+}  // namespace
 
 void ShowInitial(View& view, const StringList& states, int& tag) {
-  view.ClearResults();
-  for (int i = 0; i < kStateCount; ++i) view.AppendResult(states[static_cast<size_t>(i)]);
-  view.CaretToStart();
-  view.SetHeading(kStandardHeading);
-  view.SetButtonText(kStandardButton);
-  tag = kStandardMode;
+  Enter(
+      view, kStandard, [&](size_t i) -> std::string_view { return states[i]; }, tag);
 }
 
 void SearchBtnClick(View& view, const StringList& states, const StringList& abbrevs, int& tag) {
@@ -20,16 +40,14 @@ void SearchBtnClick(View& view, const StringList& states, const StringList& abbr
     ShowInitial(view, states, tag);
     return;
   }
-  view.ClearResults();
   std::string line;
-  for (int i = 0; i < kStateCount; ++i) {
-    BuildResultLine(line, NameOf(states[static_cast<size_t>(i)]), abbrevs);
-    view.AppendResult(line);
-  }
-  view.CaretToStart();
-  view.SetHeading(kSearchHeading);
-  view.SetButtonText(kSearchButton);
-  tag = kSearchMode;
+  Enter(
+      view, kSearch,
+      [&](size_t i) -> std::string_view {
+        BuildResultLine(line, NameOf(states[i]), abbrevs);
+        return line;
+      },
+      tag);
 }
 
 }  // namespace statepairs

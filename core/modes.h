@@ -7,12 +7,19 @@
 namespace statepairs {
 
 // What the display modes need of a window; the window implements it on its controls.
+//
+// The result area takes a new text in one step: ClearResults starts it, AppendResult adds to
+// it, and CaretToStart shows it. A window may keep the appended lines aside until then, so
+// each mode places the caret after its last line and never reads the area back.
 class View {
  public:
   virtual ~View() = default;
+  // Starts a new text for the result area; whatever it held before, typed text included, goes.
   virtual void ClearResults() = 0;
+  // Adds one line to the end of the new text.
   virtual void AppendResult(std::string_view line) = 0;
-  // Caret at the very start of the result area with an empty selection.
+  // Shows the lines appended since ClearResults, with the caret at the very start of the area
+  // and an empty selection.
   virtual void CaretToStart() = 0;
   virtual void SetHeading(std::string_view text) = 0;
   virtual void SetButtonText(std::string_view text) = 0;

@@ -14,11 +14,9 @@
 #include <cmath>
 
 #include "home_page.h"
+#include "layout.h"
 
 namespace {
-
-// The layout was drawn at 120 pixels per inch.
-constexpr double kDesignDpi = 120.0;
 
 const char* const kTitle = "Find State abbreviaitions embedded in state names  ";
 
@@ -76,13 +74,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   FormCreate();
 }
 
-QRect TForm1::Design(int left, int top, int width, int height) const {
+QRect TForm1::Design(const layout::Rect& rect) const {
   const auto px = [this](int design) { return static_cast<int>(std::lround(design * scale)); };
-  return QRect(px(left), px(top), px(width), px(height));
+  return QRect(px(rect.left), px(rect.top), px(rect.width), px(rect.height));
 }
 
 void TForm1::CreateControls() {
-  if (const QScreen* where = screen()) scale = where->logicalDotsPerInch() / kDesignDpi;
+  if (const QScreen* where = screen()) scale = where->logicalDotsPerInch() / layout::kDesignDpi;
 
   setWindowTitle(QString::fromUtf8(kTitle));
   setBackgroundRole(QPalette::Button);
@@ -91,7 +89,7 @@ void TForm1::CreateControls() {
   // that the window's font spares loading a face that is never drawn.
   QApplication::setFont(Font({"Arial", "Liberation Sans"}, 12));
   setFont(QApplication::font());
-  resize(Design(0, 0, 1085, 715).size());
+  resize(Design(layout::kClientArea).size());
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
@@ -100,7 +98,7 @@ void TForm1::CreateControls() {
   DisplayLbl = new QLabel(Panel1);
   DisplayLbl->setObjectName("DisplayLbl");
   DisplayLbl->setFont(Font({"Comic Sans MS", "Comic Neue"}, 12));
-  DisplayLbl->move(Design(648, 16, 327, 28).topLeft());
+  DisplayLbl->move(Design(layout::kDisplayLbl).topLeft());
 
   SearchBtn = new QPushButton(Panel1);
   SearchBtn->setObjectName("SearchBtn");
@@ -109,7 +107,7 @@ void TForm1::CreateControls() {
   bold_italic.setItalic(true);
   SearchBtn->setFont(bold_italic);
   SetTextColour(SearchBtn, QPalette::ButtonText, QColor(128, 0, 0));
-  SearchBtn->setGeometry(Design(40, 416, 417, 41));
+  SearchBtn->setGeometry(Design(layout::kSearchBtn));
   // Return presses it too, as on any focused button of a dialog.
   SearchBtn->setAutoDefault(true);
   connect(SearchBtn, &QPushButton::clicked, this, &TForm1::SearchBtnClick);
@@ -117,7 +115,7 @@ void TForm1::CreateControls() {
   Memo1 = new QPlainTextEdit(Panel1);
   Memo1->setObjectName("Memo1");
   Memo1->setAccessibleName("Puzzle statement");
-  Memo1->setGeometry(Design(32, 16, 601, 377));
+  Memo1->setGeometry(Design(layout::kMemo1));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
@@ -127,7 +125,7 @@ void TForm1::CreateControls() {
   Memo2 = new QPlainTextEdit(Panel1);
   Memo2->setObjectName("Memo2");
   Memo2->setAccessibleName("Results");
-  Memo2->setGeometry(Design(656, 48, 417, 625));
+  Memo2->setGeometry(Design(layout::kMemo2));
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo2->setTabChangesFocus(true);
 
@@ -143,17 +141,17 @@ void TForm1::CreateControls() {
   credit.setUnderline(true);
   StaticText1->setFont(credit);
   SetTextColour(StaticText1, QPalette::ButtonText, QColor(0, 0, 255));
-  StaticText1->setFixedHeight(Design(0, 0, 0, 23).height());
+  StaticText1->setFixedHeight(Design(layout::kStaticText1).height());
   const QUrl home = HomePageUrl();
   StaticText1->setText(QString::fromUtf8("© 2026 The State Pairs authors · Home page: ") +
                        home.toDisplayString(QUrl::PreferLocalFile));
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(Panel1, 1);
-  layout->addWidget(StaticText1);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(Panel1, 1);
+  column->addWidget(StaticText1);
 
   setTabOrder(SearchBtn, Memo1);
   setTabOrder(Memo1, Memo2);

@@ -10,6 +10,9 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+namespace layout {
+struct Rect;
+}
 
 // The program's one window: the puzzle on the left, the results on the right, the toggle
 // button under the puzzle and the credit line along the bottom.
@@ -47,11 +50,11 @@ class TForm1 : public QWidget, public statepairs::View {
 
  private:
   void CreateControls();
-  QRect Design(int left, int top, int width, int height) const;
+  QRect Design(const layout::Rect& rect) const;
 
   double scale = 1.0;
   bool centred = false;
-  // Memo2's next text, put in place in one call when the caret is placed: the modes always
-  // place it last, and one call costs half as much as fifty appends.
+  // Memo2's next text, shown in one call when the caret is placed, as the view allows: one
+  // call costs half as much as fifty appends.
   QString results;
 };

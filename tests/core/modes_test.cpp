@@ -10,14 +10,22 @@
 namespace statepairs {
 namespace {
 
-// Logs every view call in order, as "op" or "op:text".
+// Logs every view call in order, as "op" or "op:text", and keeps the result area as a window
+// does: appended lines wait until the caret is placed, and only then are they shown.
 class RecordingView : public View {
  public:
-  void ClearResults() override { calls.push_back("clear"); }
+  void ClearResults() override {
+    calls.push_back("clear");
+    pending.clear();
+  }
   void AppendResult(std::string_view line) override {
     calls.push_back("append:" + std::string(line));
+    pending.emplace_back(line);
   }
-  void CaretToStart() override { calls.push_back("caret"); }
+  void CaretToStart() override {
+    calls.push_back("caret");
+    shown = pending;
+  }
   void SetHeading(std::string_view text) override {
     calls.push_back("heading:" + std::string(text));
   }
@@ -26,6 +34,10 @@ class RecordingView : public View {
   }
 
   std::vector<std::string> calls;
+  StringList shown;  // what the result area shows
+
+ private:
+  StringList pending;
 };
 
 class ModesTest : public ::testing::Test {
@@ -74,6 +86,7 @@ TEST_F(ModesTest, ShowInitialListsTheTable) {
   EXPECT_EQ(view.calls[52], "heading:Standard State name abbreviations");
   EXPECT_EQ(view.calls[53], "button:Search for embedded abbreviations");
   EXPECT_EQ(view.calls, StandardCalls());
+  EXPECT_EQ(view.shown, states);
 }
 
 TEST_F(ModesTest, FirstPressShowsTheSearchResults) {
@@ -86,6 +99,9 @@ TEST_F(ModesTest, FirstPressShowsTheSearchResults) {
   EXPECT_EQ(calls[52], "heading:State abbreviations embedded in names");
   EXPECT_EQ(calls[53], "button:Show standard state abbreviations list");
   EXPECT_EQ(calls, SearchCalls());
+  ASSERT_EQ(view.shown.size(), 50u);
+  EXPECT_EQ(view.shown[6], "Connecticut: CO, NE, CT, UT (4)");
+  EXPECT_EQ(view.shown[49], "Wyoming: WY, MI (2)");
 }
 
 TEST_F(ModesTest, PressesAlternateBetweenTheModes) {
@@ -95,6 +111,7 @@ TEST_F(ModesTest, PressesAlternateBetweenTheModes) {
   const std::vector<std::string> second = Press();
   EXPECT_EQ(tag, kStandardMode);
   EXPECT_EQ(second, initial);
+  EXPECT_EQ(view.shown, states);
   const std::vector<std::string> third = Press();
   EXPECT_EQ(tag, kSearchMode);
   EXPECT_EQ(third, first);

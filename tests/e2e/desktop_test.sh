@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Drives the real program on a private X server as a person would: real clicks on the button
-# and the credit line, then closing the window. Screenshots of both modes go to OUT.
-# usage: desktop_test.sh STATEPAIRS GRAB_SCREEN CLOSE_WINDOW OUT
+# Drives the real program on a private X server as a person would: finds the controls by
+# their accessible names, clicks them for real, waits for each repaint, then closes the
+# window. Screenshots of both modes go to OUT.
+# usage: desktop_test.sh STATEPAIRS DRIVERS OUT   (DRIVERS: the folder of click_paint and co.)
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-  mkdir -p "$4"
-  exec "$(dirname "$0")/../../scripts/private-desktop" --log "$4/xvfb.log" "$0" --inside "$@"
+  mkdir -p "$3"
+  exec "$(dirname "$0")/../../scripts/private-desktop" --log "$3/xvfb.log" "$0" --inside "$@"
 fi
 shift
-program=$1 grab=$2 close=$3 out=$4
+program=$1 drivers=$2 out=$3
+here=$(dirname "$0")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -18,43 +20,60 @@ stubs=$(mktemp -d)
 trap 'rm -rf "$stubs"' EXIT
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$stubs" > "$stubs/xdg-open"
 chmod +x "$stubs/xdg-open"
-export PATH="$stubs:$PATH"
+export PATH="$stubs:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 : > "$stubs/opened.log"
 
-# Starts the program with the given environment and waits for its window.
+# Starts the program with the given environment and waits for its window and its controls.
 start() {
   env "$@" "$program" 2>"$out/stderr.log" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Find State abbreviaitions' |
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Find State' |
     head -n 1)
   [ -n "$window" ] || fail "the window did not appear"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read -r bx by bw bh < <(find_control "push button" "Search for embedded abbreviations")
+  read -r cx cy cw ch < <(find_control "push button" "*The State Pairs authors*")
+  read -r lx ly _ _ < <(find_control label "Standard State name abbreviations")
+  read -r mx my mw mh < <(find_control text "Results")
+  settle
 }
 quiet() { [ ! -s "$out/stderr.log" ] || fail "it wrote to standard error: $(cat "$out/stderr.log")"; }
 
-start
-eval "$(xdotool getwindowgeometry --shell "$window")"
-echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
-
-# Design pixels (120 per inch) to the window's pixels on this 96 dpi screen.
-at() { echo $(( X + $1 * 4 / 5 )) $(( Y + $2 * 4 / 5 )); }
-click() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.3; }
-shot() { sleep 0.3; "$grab" "$1"; }
+# The object's extents on screen, found through the accessibility bus.
+find_control() { /usr/bin/python3 "$here/atspi.py" "$pid" find "$@"; }
+# A real click at a point on screen, returning once the area X Y W H has been repainted.
+click() {
+  "$drivers/click_paint" "$window" $(($1 - X)) $(($2 - Y)) $(($3 - X)) $(($4 - Y)) "$5" "$6" 1 \
+    >/dev/null || fail "a click at $1,$2 repainted nothing"
+}
+settle() { "$drivers/click_paint" "$window" 0 0 0 0 1 1 0; }
+press_button() { click $((bx + bw / 2)) $((by + bh / 2)) "$lx" "$ly" $((mx + mw - lx)) $((my + mh - ly)); }
+click_credit() { click "$1" $((cy + ch / 2)) "$cx" "$cy" "$cw" "$ch"; }
 # The heading and the result area, which the button's hover and focus looks leave alone.
-results() { "$grab" "$1" $(at 640 8) $(( 440 * 4 / 5 )) $(( 672 * 4 / 5 )); }
+results() { "$drivers/grab_screen" "$1" "$lx" "$ly" $((mx + mw - lx)) $((my + mh - ly)); }
+shot() { "$drivers/grab_screen" "$1" "$X" "$Y" "$WIDTH" "$HEIGHT"; }
+
+start
+echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
+read -r _ _ _ width height < <("$drivers/design_geometry" 96 | grep '^client ')
+[ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
+  fail "the window is ${WIDTH}x$HEIGHT, designed ${width}x$height"
 
 shot "$out/standard-list.png"
 results "$stubs/standard.png"
-click 248 436                       # the middle of the button
+press_button
 shot "$out/search-results.png"
 results "$stubs/search.png"
 cmp -s "$stubs/standard.png" "$stubs/search.png" && fail "the click changed nothing"
-click 248 436
+find_control label "State abbreviations embedded in names" >/dev/null
+press_button
 results "$stubs/again.png"
 cmp -s "$stubs/standard.png" "$stubs/again.png" || fail "a second click did not restore the list"
 
-for x in 2 542 1082; do              # left end, middle and right end of the credit line
-  click "$x" 703
+for x in $((cx + 1)) $((cx + cw / 2)) $((cx + cw - 2)); do   # left end, middle, right end
+  click_credit "$x"
 done
+for _ in $(seq 100); do [ "$(wc -l < "$stubs/opened.log")" -ge 3 ] && break; sleep 0.1; done
 opened=$(wc -l < "$stubs/opened.log")
 [ "$opened" -eq 3 ] || fail "three clicks on the credit line opened $opened pages"
 # The page beside the program, or where EXPECTED_PAGE says it is installed.
@@ -62,7 +81,7 @@ page=${EXPECTED_PAGE:-share/doc/statepairs/index.html}
 grep -qv "$page\$" "$stubs/opened.log" && fail "unexpected page: $(cat "$stubs/opened.log")"
 kill -0 "$pid" || fail "the program ended after opening its page"
 
-"$close" "$window"
+"$drivers/close_window" "$window"
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
 status=0
@@ -74,7 +93,7 @@ quiet
 empty=$(mktemp -d)
 start -u BROWSER -u DEFAULT_BROWSER PATH="$empty"
 results "$empty/before.png"
-click 542 703
+click_credit $((cx + cw / 2))
 results "$empty/after.png"
 kill -0 "$pid" || fail "the program ended when no browser could be found"
 cmp -s "$empty/before.png" "$empty/after.png" || fail "the window changed when no browser was found"

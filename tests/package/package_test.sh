@@ -2,9 +2,9 @@
 # Installs into a staging folder and builds the Debian package, then checks both as the
 # desktop's tools and Debian's would: the menu entry, AppStream data, lintian, hardening,
 # and the packaged program starting and finding its installed page.
-# usage: package_test.sh BUILD_DIR DESKTOP_TEST GRAB_SCREEN CLOSE_WINDOW
+# usage: package_test.sh BUILD_DIR DESKTOP_TEST DRIVERS
 set -euo pipefail
-build=$1 desktop_test=$2 grab=$3 close=$4
+build=$1 desktop_test=$2 drivers=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,7 +20,7 @@ ls "$work"/catalog/usr/share/swcatalog/icons/statepairs/*/io.github.statepairs.s
 
 echo "== Debian package"
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
-deb=$(ls "$work"/deb/statepairs_*_amd64.deb)
+deb=$(ls "$work"/deb/statepairs_*_"$(dpkg --print-architecture)".deb)
 dpkg-deb --field "$deb"
 lintian -I --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
 lintian -I --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports errors or warnings"
@@ -37,5 +37,5 @@ kill -0 "$pid" 2>/dev/null || fail "it did not keep running: $(cat "$work/err.lo
 kill -TERM "$pid"
 wait "$pid" || true
 EXPECTED_PAGE="$work/root/usr/share/doc/statepairs/index.html" \
-  "$desktop_test" "$program" "$grab" "$close" "$work/screenshots"
+  "$desktop_test" "$program" "$drivers" "$work/screenshots"
 echo "passed: validators, lintian and hardening-check are clean; the package runs"

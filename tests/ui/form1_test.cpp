@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QTextCursor>
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include "layout.h"
 
 // Readable failures: GoogleTest finds this by argument-dependent lookup.
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -42,28 +46,34 @@ class Form1Test : public ::testing::Test {
   std::unique_ptr<TForm1> form;
 };
 
-void ExpectStandardMode(const TForm1& form) {
-  EXPECT_EQ(form.Tag, 0);
-  EXPECT_EQ(form.DisplayLbl->text(), "Standard State name abbreviations");
-  EXPECT_EQ(form.SearchBtn->text(), "Search for embedded abbreviations");
-  const QStringList lines = form.Memo2->toPlainText().split('\n');
-  ASSERT_EQ(lines.size(), 50);
-  EXPECT_EQ(lines.first(), "Alabama=AL");
-  EXPECT_EQ(lines[28], "New Hampshire=NH");
-  EXPECT_EQ(lines.last(), "Wyoming=WY");
-}
+// What each mode shows: its flag, heading and button, and some of its 50 result lines.
+struct ModeView {
+  int tag;
+  const char* heading;
+  const char* button;
+  std::vector<std::pair<int, const char*>> lines;
+};
 
-void ExpectSearchMode(const TForm1& form) {
-  EXPECT_EQ(form.Tag, 1);
-  EXPECT_EQ(form.DisplayLbl->text(), "State abbreviations embedded in names");
-  EXPECT_EQ(form.SearchBtn->text(), "Show standard state abbreviations list");
+const ModeView kStandard = {0,
+                            "Standard State name abbreviations",
+                            "Search for embedded abbreviations",
+                            {{0, "Alabama=AL"}, {28, "New Hampshire=NH"}, {49, "Wyoming=WY"}}};
+const ModeView kSearch = {1,
+                          "State abbreviations embedded in names",
+                          "Show standard state abbreviations list",
+                          {{0, "Alabama: AL, MA (2)"},
+                           {4, "California: CA, OR, IA (3)"},
+                           {6, "Connecticut: CO, NE, CT, UT (4)"},
+                           {15, "Kansas:  (0)"},
+                           {49, "Wyoming: WY, MI (2)"}}};
+
+void ExpectMode(const TForm1& form, const ModeView& mode) {
+  EXPECT_EQ(form.Tag, mode.tag);
+  EXPECT_EQ(form.DisplayLbl->text(), mode.heading);
+  EXPECT_EQ(form.SearchBtn->text(), mode.button);
   const QStringList lines = form.Memo2->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 50);
-  EXPECT_EQ(lines.first(), "Alabama: AL, MA (2)");
-  EXPECT_EQ(lines[4], "California: CA, OR, IA (3)");
-  EXPECT_EQ(lines[6], "Connecticut: CO, NE, CT, UT (4)");
-  EXPECT_EQ(lines[15], "Kansas:  (0)");
-  EXPECT_EQ(lines.last(), "Wyoming: WY, MI (2)");
+  for (const auto& [index, line] : mode.lines) EXPECT_EQ(lines[index], line) << "line " << index;
 }
 
 void ExpectCaretAtStart(const QPlainTextEdit* memo) {
@@ -73,7 +83,7 @@ void ExpectCaretAtStart(const QPlainTextEdit* memo) {
 
 TEST_F(Form1Test, FirstDisplayShowsTheStandardList) {
   EXPECT_EQ(form->windowTitle(), "Find State abbreviaitions embedded in state names  ");
-  ExpectStandardMode(*form);
+  ExpectMode(*form, kStandard);
   ExpectCaretAtStart(form->Memo2);
   EXPECT_EQ(QApplication::focusWidget(), form->SearchBtn);
 
@@ -145,10 +155,10 @@ TEST_F(Form1Test, EveryWayOfPressingToggles) {
     SCOPED_TRACE(p.how);
     form->SearchBtn->setFocus();
     p.press(form->SearchBtn);
-    ExpectSearchMode(*form);
+    ExpectMode(*form, kSearch);
     ExpectCaretAtStart(form->Memo2);
     p.press(form->SearchBtn);
-    ExpectStandardMode(*form);
+    ExpectMode(*form, kStandard);
   }
 }
 
@@ -157,10 +167,10 @@ TEST_F(Form1Test, PressesAlternateAndRepeatExactly) {
   QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
   const QString first = form->Memo2->toPlainText();
   QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
-  ExpectStandardMode(*form);
+  ExpectMode(*form, kStandard);
   EXPECT_EQ(form->Memo2->toPlainText(), initial);
   QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
-  ExpectSearchMode(*form);
+  ExpectMode(*form, kSearch);
   EXPECT_EQ(form->Memo2->toPlainText(), first);
 }
 
@@ -171,7 +181,7 @@ TEST_F(Form1Test, TypedTextIsGoneAfterAPress) {
   ASSERT_TRUE(form->Memo2->toPlainText().endsWith("typed by the user"));
   QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
   EXPECT_FALSE(form->Memo2->toPlainText().contains("typed"));
-  ExpectSearchMode(*form);
+  ExpectMode(*form, kSearch);
   ExpectCaretAtStart(form->Memo2);
 }
 
@@ -289,7 +299,7 @@ TEST_F(CreditLineTest, ScreenReadersSeeNamesAndPressActions) {
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(QTest::qWaitFor([this] { return form->Tag == 1; }));
-  ExpectSearchMode(*form);
+  ExpectMode(*form, kSearch);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(form->DisplayLbl)->text(QAccessible::Name),
             "State abbreviations embedded in names");
 }
@@ -313,19 +323,20 @@ void ExpectNear(const QRect& actual, const QRect& expected, const char* what) {
 // many device pixels one design pixel must become there.
 TEST_F(Form1Test, LayoutScalesWithTheScreen) {
   const double scale = qEnvironmentVariable("EXPECTED_DEVICE_SCALE", "0.8").toDouble();
-  const auto design = [scale](int l, int t, int w, int h) {
-    return QRect(qRound(l * scale), qRound(t * scale), qRound(w * scale), qRound(h * scale));
+  const auto design = [scale](const layout::Rect& r) {
+    return QRect(qRound(r.left * scale), qRound(r.top * scale), qRound(r.width * scale),
+                 qRound(r.height * scale));
   };
   ExpectNear(DevicePixels(form.get()),
-             QRect(DevicePixels(form.get()).topLeft(), design(0, 0, 1085, 715).size()),
+             QRect(DevicePixels(form.get()).topLeft(), design(layout::kClientArea).size()),
              "client area");
-  ExpectNear(DevicePixels(form->StaticText1), design(0, 692, 1085, 23), "StaticText1");
-  ExpectNear(DevicePixels(form->Panel1), design(0, 0, 1085, 692), "Panel1");
-  ExpectNear(DevicePixels(form->SearchBtn), design(40, 416, 417, 41), "SearchBtn");
-  ExpectNear(DevicePixels(form->Memo1), design(32, 16, 601, 377), "Memo1");
-  ExpectNear(DevicePixels(form->Memo2), design(656, 48, 417, 625), "Memo2");
-  EXPECT_NEAR(DevicePixels(form->DisplayLbl).x(), qRound(648 * scale), 1);
-  EXPECT_NEAR(DevicePixels(form->DisplayLbl).y(), qRound(16 * scale), 1);
+  ExpectNear(DevicePixels(form->StaticText1), design(layout::kStaticText1), "StaticText1");
+  ExpectNear(DevicePixels(form->Panel1), design(layout::kPanel1), "Panel1");
+  ExpectNear(DevicePixels(form->SearchBtn), design(layout::kSearchBtn), "SearchBtn");
+  ExpectNear(DevicePixels(form->Memo1), design(layout::kMemo1), "Memo1");
+  ExpectNear(DevicePixels(form->Memo2), design(layout::kMemo2), "Memo2");
+  EXPECT_NEAR(DevicePixels(form->DisplayLbl).x(), design(layout::kDisplayLbl).x(), 1);
+  EXPECT_NEAR(DevicePixels(form->DisplayLbl).y(), design(layout::kDisplayLbl).y(), 1);
   // The window sits in the middle of its screen.
   const QRect screen = form->screen()->availableGeometry();
   EXPECT_NEAR(form->frameGeometry().center().x(), screen.center().x(), 1);

@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "display_check.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,12 +1,14 @@
-// Times real clicks on a window, from the X server's side: a synthetic button press and
-// release through XTEST, until the window repaints the given area (XDamage).
+// Real clicks on a window, from the X server's side: a synthetic button press and release
+// through XTEST, each followed by a wait until the window has repainted the given area
+// (XDamage) and then gone quiet, so that a screenshot taken next shows the finished paint.
 // usage: click_paint WINDOW-ID CLICK-X CLICK-Y AREA-X AREA-Y AREA-W AREA-H [CLICKS]
-// Coordinates are relative to the window; prints the median, minimum and maximum in ms.
+// Coordinates are relative to the window; prints the median, minimum and maximum time to the
+// repaint in ms. Exits with 1 if a click repaints nothing there within a second. With CLICKS 0
+// it only waits for the window to finish what it is painting.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,12 +36,15 @@ bool WaitForDamage(Display* display, int damage_event, const XRectangle& area) {
   }
 }
 
-// Lets the window finish painting and throws away what it reported meanwhile.
-void Settle(Display* display) {
-  usleep(150 * 1000);
-  while (XPending(display)) {
-    XEvent event;
-    XNextEvent(display, &event);
+// Waits until the window has reported no damage for a while: its paint is finished.
+void WaitForQuiet(Display* display) {
+  constexpr int kQuietMs = 100;
+  pollfd watch{ConnectionNumber(display), POLLIN, 0};
+  while (XPending(display) || poll(&watch, 1, kQuietMs) > 0) {
+    while (XPending(display)) {
+      XEvent event;
+      XNextEvent(display, &event);
+    }
   }
 }
 
@@ -76,7 +81,7 @@ int main(int argc, char* argv[]) {
   XDamageCreate(display, window, XDamageReportRawRectangles);
   XTestFakeMotionEvent(display, -1, root_x, root_y, CurrentTime);
   XSync(display, False);
-  Settle(display);
+  WaitForQuiet(display);
 
   std::vector<double> times;
   for (int k = 0; k < clicks; ++k) {
@@ -89,8 +94,9 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    Settle(display);
+    WaitForQuiet(display);
   }
+  if (times.empty()) return 0;
   std::sort(times.begin(), times.end());
   std::printf("%d clicks to repaint: median %.2f ms, min %.2f, max %.2f\n", clicks,
               times[times.size() / 2], times.front(), times.back());
