@@ -5,7 +5,11 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
+
+#include "start_failure.h"
 
 namespace {
 
@@ -21,6 +25,8 @@ struct HeldMessage {
 QtMessageHandler previous = nullptr;
 bool holding = false;
 std::vector<HeldMessage> held;
+std::string display_option;
+std::string platform_option;
 
 void PassOn(const HeldMessage& message) {
   const QMessageLogContext context(message.file.constData(), message.line,
@@ -28,67 +34,74 @@ void PassOn(const HeldMessage& message) {
   previous(message.type, context, message.text);
 }
 
-bool DisplayUnreachable() {
-  for (const HeldMessage& message : held) {
-    if (message.text.contains(QLatin1String("could not connect to display")) ||
-        message.text.contains(QLatin1String("Failed to create wl_display"))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-[[noreturn]] void ReportNoDisplay() {
-  const QByteArray display = qgetenv("DISPLAY");
-  if (display.isEmpty()) {
-    std::fputs(
-        "statepairs: no display to show the window on: DISPLAY is not set "
-        "(set DISPLAY to the desktop's display, or QT_QPA_PLATFORM=offscreen to run without one)\n",
-        stderr);
-  } else {
-    std::fprintf(stderr,
-                 "statepairs: cannot connect to the display \"%s\" named by DISPLAY "
-                 "(set DISPLAY to a running X display, or QT_QPA_PLATFORM=offscreen)\n",
-                 display.constData());
-  }
-  // Qt is half set up here; leave without running its destructors.
+[[noreturn]] void Report(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  // The toolkit is half set up or its connection is gone: leave without its destructors.
   std::_Exit(1);
 }
 
-void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+[[noreturn]] void ReportStartFailure(const QString& fatal) {
+  StartFailure failure;
+  for (const HeldMessage& message : held) failure.messages.push_back(message.text.toStdString());
+  failure.messages.push_back(fatal.toStdString());
+  failure.display_option = display_option;
+  failure.platform_option = platform_option;
+  failure.display_variable = std::getenv("DISPLAY");
+  failure.wayland_variable = std::getenv("WAYLAND_DISPLAY");
+  failure.platform_variable = std::getenv("QT_QPA_PLATFORM");
+  Report(DescribeStartFailure(failure));
+}
+
+// The toolkit's own words when a running program's display connection breaks; it then calls
+// exit(), which runs static destructors against the dead connection.
+bool ConnectionBroke(const QString& text) {
+  return text.contains(QLatin1String("The X11 connection broke")) ||
+         text.contains(QLatin1String("The Wayland connection broke")) ||
+         text.contains(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
+void Guard(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (ConnectionBroke(text)) {
+    Report("statepairs: lost the connection to the display (did its server or compositor end?)");
+  }
   if (!holding) {
     previous(type, context, text);
     return;
   }
-  if (type == QtFatalMsg) {
-    const bool no_display_set = qEnvironmentVariableIsEmpty("DISPLAY") &&
-                                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-                                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (no_display_set || DisplayUnreachable()) ReportNoDisplay();
-    // Not ours to explain: Qt's own report, in order, then Qt's own abort.
-    holding = false;
-    for (const HeldMessage& message : held) PassOn(message);
-    held.clear();
-    previous(type, context, text);
-    return;
-  }
+  if (type == QtFatalMsg) ReportStartFailure(text);
   held.push_back({type, QByteArray(context.category), QByteArray(context.file),
                   QByteArray(context.function), context.line, text});
 }
 
-}  // namespace
-
-DisplayCheck::DisplayCheck() {
-  holding = true;
-  previous = qInstallMessageHandler(Hold);
+// The value of option `name` (-name or --name, as the toolkit accepts both), if given.
+std::string OptionValue(int argc, char* argv[], const char* name) {
+  std::string value;
+  for (int k = 1; k + 1 < argc; ++k) {
+    const char* arg = argv[k];
+    if (arg[0] == '-' && arg[1] == '-') ++arg;
+    if (arg[0] == '-' && std::strcmp(arg + 1, name) == 0) value = argv[k + 1];
+  }
+  return value;
 }
 
-DisplayCheck::~DisplayCheck() { Passed(); }
+}  // namespace
+
+DisplayCheck::DisplayCheck(int argc, char* argv[]) {
+  display_option = OptionValue(argc, argv, "display");
+  platform_option = OptionValue(argc, argv, "platform");
+  holding = true;
+  previous = qInstallMessageHandler(Guard);
+}
+
+DisplayCheck::~DisplayCheck() {
+  Passed();
+  qInstallMessageHandler(previous);
+}
 
 void DisplayCheck::Passed() {
   if (!holding) return;
   holding = false;
-  qInstallMessageHandler(previous);
   for (const HeldMessage& message : held) PassOn(message);
   held.clear();
 }

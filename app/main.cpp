@@ -3,10 +3,12 @@
 #include "display_check.h"
 #include "font_warm_up.h"
 #include "form1.h"
+#include "process_setup.h"
 
 int main(int argc, char* argv[]) {
+  PrepareProcess();
   FontWarmUp fonts;
-  DisplayCheck check;
+  DisplayCheck check(argc, argv);
   QApplication application(argc, argv);
   check.Passed();
   fonts.Wait();

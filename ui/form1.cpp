@@ -46,15 +46,37 @@ QString FirstInstalled(const QStringList& families) {
   return families.first();
 }
 
-QFont Font(const QStringList& families, int points) {
+QFont Font(const QStringList& families, double points) {
   QFont font;
   font.setFamily(FirstInstalled(families));
-  font.setPointSize(points);
+  font.setPointSizeF(points);
   // Every text here is in the chosen fonts' own character set, so Qt need not gather
   // fallback fonts for missing characters; that search is a large part of start-up. Nor does
   // plain Latin text need OpenType shaping: characters map straight to glyphs.
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
   return font;
+}
+
+// Window pixels per design pixel, from the screen's resolution, kept between half the design
+// and twice the screen in device pixels so that an absurd setting still gives a usable window.
+// `text` is what the fonts, sized in points, must be multiplied by to keep in step.
+struct Scale {
+  double layout = 1.0;
+  double text = 1.0;
+};
+
+Scale ScaleFor(const QScreen* screen) {
+  if (screen == nullptr) return {};
+  const double wanted = screen->logicalDotsPerInch() / layout::kDesignDpi;
+  const double ratio = screen->devicePixelRatio();
+  const QSizeF device = QSizeF(screen->geometry().size()) * ratio;
+  const double smallest = 0.5;
+  const double largest = 2.0 * std::min(device.width() / layout::kClientArea.width,
+                                        device.height() / layout::kClientArea.height);
+  if (!(wanted > 0) || !(ratio > 0)) return {smallest, 1.0};
+  const double bounded = std::clamp(wanted * ratio, smallest, std::max(smallest, largest));
+  if (bounded == wanted * ratio) return {wanted, 1.0};
+  return {bounded / ratio, bounded / (wanted * ratio)};
 }
 
 QString Text(std::string_view text) {
@@ -80,14 +102,15 @@ QRect TForm1::Design(const layout::Rect& rect) const {
 }
 
 void TForm1::CreateControls() {
-  if (const QScreen* where = screen()) scale = where->logicalDotsPerInch() / layout::kDesignDpi;
+  const Scale bounded = ScaleFor(screen());
+  scale = bounded.layout;
 
   setWindowTitle(QString::fromUtf8(kTitle));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   // The text boxes lay out their first, empty document in the application's font; making
   // that the window's font spares loading a face that is never drawn.
-  QApplication::setFont(Font({"Arial", "Liberation Sans"}, 12));
+  QApplication::setFont(Font({"Arial", "Liberation Sans"}, 12 * bounded.text));
   setFont(QApplication::font());
   resize(Design(layout::kClientArea).size());
 
@@ -97,7 +120,7 @@ void TForm1::CreateControls() {
 
   DisplayLbl = new QLabel(Panel1);
   DisplayLbl->setObjectName("DisplayLbl");
-  DisplayLbl->setFont(Font({"Comic Sans MS", "Comic Neue"}, 12));
+  DisplayLbl->setFont(Font({"Comic Sans MS", "Comic Neue"}, 12 * bounded.text));
   DisplayLbl->move(Design(layout::kDisplayLbl).topLeft());
 
   SearchBtn = new QPushButton(Panel1);
@@ -116,7 +139,9 @@ void TForm1::CreateControls() {
   Memo1->setObjectName("Memo1");
   Memo1->setAccessibleName("Puzzle statement");
   Memo1->setGeometry(Design(layout::kMemo1));
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The puzzle fits its box in the intended fonts; in fonts of other metrics a bar appears
+  // rather than the last lines being lost.
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
   SetTextColour(Memo1, QPalette::Base, QColor(255, 255, 234));
@@ -136,7 +161,7 @@ void TForm1::CreateControls() {
   StaticText1->setFlat(true);
   StaticText1->setAutoDefault(true);
   StaticText1->setCursor(Qt::PointingHandCursor);
-  QFont credit = Font({"Arial", "Liberation Sans"}, 10);
+  QFont credit = Font({"Arial", "Liberation Sans"}, 10 * bounded.text);
   credit.setBold(true);
   credit.setUnderline(true);
   StaticText1->setFont(credit);

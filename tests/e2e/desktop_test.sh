@@ -23,9 +23,19 @@ chmod +x "$stubs/xdg-open"
 export PATH="$stubs:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 : > "$stubs/opened.log"
 
-# Starts the program with the given environment and waits for its window and its controls.
+# Runs the program with the given environment, its standard error as stderr_mode says: a log,
+# closed, or a pipe whose reader has gone.
+stderr_mode=log
+run_program() {
+  case $stderr_mode in
+    log) exec env "$@" "$program" 2>"$out/stderr.log" ;;
+    closed) exec env "$@" "$program" 2>&- ;;
+    broken) exec env "$@" "$program" 2>&"$broken" ;;
+  esac
+}
+# Starts the program and waits for its window and its controls.
 start() {
-  env "$@" "$program" 2>"$out/stderr.log" &
+  run_program "$@" &
   pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Find State' |
     head -n 1)
@@ -101,6 +111,35 @@ rm -rf "$empty"
 kill -TERM "$pid"
 wait "$pid" 2>/dev/null || true
 
+# With standard error closed, or a pipe nobody reads, the warning of a credit click without an
+# opener must neither freeze the window nor end the program; closing it still ends it with 0.
+exec {broken}> >(exec true)
+wait $! 2>/dev/null || true
+empty=$(mktemp -d)
+for stderr_mode in closed broken; do
+  start -u BROWSER -u DEFAULT_BROWSER PATH="$empty"
+  click_credit $((cx + cw / 2))
+  press_button
+  find_control label "State abbreviations embedded in names" >/dev/null ||
+    fail "standard error $stderr_mode: the window stopped answering"
+  "$drivers/close_window" "$window"
+  status=0
+  timeout 10 tail --pid="$pid" -f /dev/null || fail "standard error $stderr_mode: close hung"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "standard error $stderr_mode: exited with $status"
+done
+stderr_mode=log
+exec {broken}>&-
+rm -rf "$empty"
+
+# A scale factor that would make the window invisible is dropped, with a word why.
+start QT_SCALE_FACTOR=0
+[ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
+  fail "with QT_SCALE_FACTOR=0 the window is ${WIDTH}x$HEIGHT"
+grep -q 'ignoring QT_SCALE_FACTOR="0"' "$out/stderr.log" || fail "no word on QT_SCALE_FACTOR=0"
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+
 # SIGTERM ends it at once, without a word.
 start
 kill -TERM "$pid"
@@ -109,4 +148,5 @@ kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program"
 wait "$pid" 2>/dev/null || true
 quiet
 echo "passed: both modes shown, three pages opened, closed with exit code 0," \
-  "no browser handled, SIGTERM obeyed"
+  "no browser handled with standard error a log, closed or a broken pipe, a zero scale" \
+  "factor dropped, SIGTERM obeyed"

@@ -11,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <memory>
 #include <utility>
@@ -105,7 +107,7 @@ TEST_F(Form1Test, ControlsCarryTheirNames) {
   for (int k = 0; k < 6; ++k) EXPECT_EQ(controls[k]->objectName(), names[k]);
   EXPECT_FALSE(form->Memo1->isReadOnly());
   EXPECT_FALSE(form->Memo2->isReadOnly());
-  EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   EXPECT_EQ(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(form->Memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(form->Memo1->palette().color(QPalette::Base), QColor(255, 255, 234));
@@ -341,6 +343,37 @@ TEST_F(Form1Test, LayoutScalesWithTheScreen) {
   const QRect screen = form->screen()->availableGeometry();
   EXPECT_NEAR(form->frameGeometry().center().x(), screen.center().x(), 1);
   EXPECT_NEAR(form->frameGeometry().center().y(), screen.center().y(), 1);
+}
+
+// Whatever the resolution says, the window is at least half its design and at most twice the
+// screen, in device pixels; run with absurd resolutions as well as ordinary ones.
+TEST_F(Form1Test, StaysUsableAtAnyResolution) {
+  const QRect window = DevicePixels(form.get());
+  const QSize screen = form->screen()->geometry().size() * form->devicePixelRatioF();
+  EXPECT_GE(window.width(), layout::kClientArea.width / 2);
+  EXPECT_GE(window.height(), layout::kClientArea.height / 2);
+  EXPECT_LE(window.width(), 2 * screen.width() + 1);
+  EXPECT_LE(window.height(), 2 * screen.height() + 1);
+  // The text keeps in step with the layout: the button's text still fits the button.
+  EXPECT_LE(form->SearchBtn->fontMetrics().horizontalAdvance(form->SearchBtn->text()),
+            form->SearchBtn->width());
+}
+
+// In the intended fonts the puzzle fits its box; in larger ones a scroll bar reaches the rest.
+TEST_F(Form1Test, PuzzleScrollsOnlyWhenItDoesNotFit) {
+  QPlainTextEdit* memo = form->Memo1;
+  EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+  QFont larger = memo->font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.5);
+  memo->setFont(larger);
+  EXPECT_TRUE(QTest::qWaitFor([memo] { return memo->verticalScrollBar()->isVisible(); }));
+  memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+  EXPECT_TRUE(QTest::qWaitFor([memo] {
+    return memo->cursorForPosition(memo->viewport()->rect().bottomLeft() - QPoint(-1, 4))
+        .block()
+        .text()
+        .startsWith("and displaying");
+  }));
 }
 
 // Run on the offscreen platform's default 800 by 800 screen, smaller than the window.

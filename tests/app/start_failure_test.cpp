@@ -1,0 +1,84 @@
+#include "start_failure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Printable, EscapesControlsAndCutsLongValues) {
+  struct Case {
+    std::string value;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {":0", ":0"},
+      {"host:1.0", "host:1.0"},
+      {":1\n\x1b[31m", ":1\\x0a\\x1b... (8 bytes)"},
+      {":1\n\x1b", ":1\\x0a\\x1b"},
+      {"\x7f\xc3\xa9", "\\x7f\\xc3... (3 bytes)"},
+      {std::string(10, 'x'), std::string(10, 'x')},
+      {std::string(11, 'x'), "xxxxxxxxxx... (11 bytes)"},
+      {std::string(3, '\n'), "\\x0a\\x0a... (3 bytes)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Printable(c.value, 10), c.shown);
+}
+
+// The toolkit's messages, as it words them, for each way of failing to start.
+const char* const kXFailed = "could not connect to display :5";
+const char* const kXLoadFailed =
+    "Could not load the Qt platform plugin \"xcb\" in \"\" even "
+    "though it was found.";
+const char* const kWaylandFailed = "Failed to create wl_display (No such file or directory)";
+const char* const kNoPlugin = "Could not find the Qt platform plugin \"nope\" in \"\"";
+const char* const kFatal =
+    "This application failed to start because no Qt platform plugin could be initialized. "
+    "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
+    "offscreen, xcb, wayland.\n";
+
+TEST(DescribeStartFailure, NamesWhatFailedAsTheUserNamedIt) {
+  struct Case {
+    const char* name;
+    StartFailure failure;
+    std::string names;
+  };
+  const Case cases[] = {
+      {"no DISPLAY",
+       {.messages = {kXFailed, kXLoadFailed, kFatal}},
+       "an X display: DISPLAY is not set"},
+      {"DISPLAY",
+       {.messages = {kXFailed, kXLoadFailed, kFatal}, .display_variable = ":5"},
+       "the X display \":5\" named by DISPLAY"},
+      {"-display wins over DISPLAY",
+       {.messages = {kXFailed, kXLoadFailed, kFatal},
+        .display_option = ":5",
+        .display_variable = ":0"},
+       "the X display \":5\" given with -display"},
+      {"Wayland",
+       {.messages = {kWaylandFailed, kFatal}, .wayland_variable = "wl-9"},
+       "the Wayland compositor \"wl-9\" named by WAYLAND_DISPLAY"},
+      {"Wayland without WAYLAND_DISPLAY",
+       {.messages = {kWaylandFailed, kFatal}},
+       "a Wayland compositor: WAYLAND_DISPLAY is not set"},
+      {"Wayland, then X",
+       {.messages = {kWaylandFailed, kXFailed, kFatal},
+        .display_variable = ":5",
+        .wayland_variable = "wl-9"},
+       "\"wl-9\" named by WAYLAND_DISPLAY, nor to the X display \":5\" named by DISPLAY"},
+      {"-platform",
+       {.messages = {kNoPlugin, kFatal}, .platform_option = "nope"},
+       "no display platform \"nope\" given with -platform (use one of offscreen, xcb, wayland,"},
+      {"QT_QPA_PLATFORM",
+       {.messages = {kNoPlugin, kFatal}, .platform_variable = "nope"},
+       "\"nope\" named by QT_QPA_PLATFORM"},
+      {"anything else", {.messages = {"the sky fell\nand more"}}, "cannot start: the sky fell"},
+  };
+  for (const Case& c : cases) {
+    const std::string line = DescribeStartFailure(c.failure);
+    EXPECT_NE(line.find(c.names), std::string::npos) << c.name << ": " << line;
+    EXPECT_EQ(line.rfind("statepairs: ", 0), 0u) << c.name;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << c.name;
+  }
+}
+
+}  // namespace
