@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
@@ -89,9 +91,21 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
   widget->setPalette(palette);
 }
 
+// Screen readers are to meet the window as the program's window, with its title; a plain
+// widget would read as a nameless filler.
+QAccessibleInterface* WindowAccessible(const QString& key, QObject* object) {
+  if (key != QLatin1String("TForm1") || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  static const bool factory_installed = [] {
+    QAccessible::installFactory(WindowAccessible);
+    return true;
+  }();
+  (void)factory_installed;
   CreateControls();
   FormCreate();
 }
@@ -117,6 +131,7 @@ void TForm1::CreateControls() {
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setAccessibleName(QStringLiteral("Puzzle and results"));
 
   DisplayLbl = new QLabel(Panel1);
   DisplayLbl->setObjectName("DisplayLbl");
@@ -149,9 +164,11 @@ void TForm1::CreateControls() {
 
   Memo2 = new QPlainTextEdit(Panel1);
   Memo2->setObjectName("Memo2");
-  Memo2->setAccessibleName("Results");
   Memo2->setGeometry(Design(layout::kMemo2));
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The heading names the list for screen readers: a labelled-by relation, and the list's
+  // name kept to the heading's text (SetHeading).
+  DisplayLbl->setBuddy(Memo2);
   Memo2->setTabChangesFocus(true);
 
   // A flat button rather than a label: it takes focus, presses with Space and Return, and
@@ -226,6 +243,7 @@ void TForm1::CaretToStart() {
 
 void TForm1::SetHeading(std::string_view text) {
   DisplayLbl->setText(Text(text));
+  Memo2->setAccessibleName(DisplayLbl->text());
   DisplayLbl->adjustSize();
 }
 

@@ -44,7 +44,7 @@ start() {
   read -r bx by bw bh < <(find_control "push button" "Search for embedded abbreviations")
   read -r cx cy cw ch < <(find_control "push button" "*The State Pairs authors*")
   read -r lx ly _ _ < <(find_control label "Standard State name abbreviations")
-  read -r mx my mw mh < <(find_control text "Results")
+  read -r mx my mw mh < <(find_control text "Standard State name abbreviations")
   settle
 }
 quiet() { [ ! -s "$out/stderr.log" ] || fail "it wrote to standard error: $(cat "$out/stderr.log")"; }
@@ -69,6 +69,24 @@ read -r _ _ _ width height < <("$drivers/design_geometry" 96 | grep '^client ')
 [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
   fail "the window is ${WIDTH}x$HEIGHT, designed ${width}x$height"
 
+# The desktop matches the window to its menu entry, and shows the program's icon.
+xprop -id "$window" WM_CLASS _NET_WM_ICON > "$out/xprop-full.txt"
+head -n 2 "$out/xprop-full.txt" > "$out/xprop.txt"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../data/statepairs.desktop.in")
+grep -qx "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$out/xprop.txt" ||
+  fail "WM_CLASS does not match StartupWMClass=$wm_class: $(head -1 "$out/xprop.txt")"
+grep -q '^_NET_WM_ICON(CARDINAL) = ' "$out/xprop.txt" || fail "the window has no icon"
+
+# A screen reader finds the program's window by its title, and the list by its heading.
+tree() { /usr/bin/python3 "$here/atspi.py" "$pid" tree; }
+expect_in_tree() { grep -qxF -- "$1" "$2" || fail "not in the accessible tree: $1 (see $2)"; }
+tree > "$out/atspi-standard.txt"
+expect_in_tree "  frame 'Find State abbreviaitions embedded in state names  '" "$out/atspi-standard.txt"
+expect_in_tree "      text 'Standard State name abbreviations' [labelled-by 'Standard State name abbreviations']" \
+  "$out/atspi-standard.txt"
+grep -q "^      label 'Standard State name abbreviations' \[label-for 'Standard State name abbreviations'\]" \
+  "$out/atspi-standard.txt" || fail "the heading labels nothing (see $out/atspi-standard.txt)"
+
 shot "$out/standard-list.png"
 results "$stubs/standard.png"
 press_button
@@ -76,6 +94,9 @@ shot "$out/search-results.png"
 results "$stubs/search.png"
 cmp -s "$stubs/standard.png" "$stubs/search.png" && fail "the click changed nothing"
 find_control label "State abbreviations embedded in names" >/dev/null
+tree > "$out/atspi-search.txt"
+expect_in_tree "      text 'State abbreviations embedded in names' [labelled-by 'State abbreviations embedded in names']" \
+  "$out/atspi-search.txt"
 press_button
 results "$stubs/again.png"
 cmp -s "$stubs/standard.png" "$stubs/again.png" || fail "a second click did not restore the list"

@@ -279,7 +279,8 @@ TEST_F(CreditLineTest, ScreenReadersSeeNamesAndPressActions) {
       {form->StaticText1, form->StaticText1->text(), true},
       {form->DisplayLbl, "Standard State name abbreviations", false},
       {form->Memo1, "Puzzle statement", false},
-      {form->Memo2, "Results", false},
+      {form->Memo2, "Standard State name abbreviations", false},
+      {form.get(), "Find State abbreviaitions embedded in state names  ", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.widget->objectName().toStdString());
@@ -304,6 +305,20 @@ TEST_F(CreditLineTest, ScreenReadersSeeNamesAndPressActions) {
   ExpectMode(*form, kSearch);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(form->DisplayLbl)->text(QAccessible::Name),
             "State abbreviations embedded in names");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Memo2)->text(QAccessible::Name),
+            "State abbreviations embedded in names");
+}
+
+TEST_F(Form1Test, HeadingLabelsTheListInsideTheProgramsWindow) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->Memo2);
+  QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(form->DisplayLbl);
+  const auto labels = list->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.first().first, heading);
+  EXPECT_FALSE(
+      QAccessible::queryAccessibleInterface(form->Panel1)->text(QAccessible::Name).isEmpty());
 }
 
 // Geometry in device pixels, the unit of the design at 120 pixels per inch.
