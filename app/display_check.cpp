@@ -1,8 +1,11 @@
 #include "display_check.h"
 
+#include <unistd.h>
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +38,11 @@ void PassOn(const HeldMessage& message) {
 }
 
 [[noreturn]] void Report(const std::string& line) {
+  // The toolkit's threads may all find the connection gone at once; one line is enough.
+  static std::atomic_flag reported = ATOMIC_FLAG_INIT;
+  if (reported.test_and_set()) {
+    for (;;) pause();
+  }
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   // The toolkit is half set up or its connection is gone: leave without its destructors.
@@ -55,16 +63,26 @@ void PassOn(const HeldMessage& message) {
 
 // The toolkit's own words when a running program's display connection breaks; it then calls
 // exit(), which runs static destructors against the dead connection.
-bool ConnectionBroke(const QString& text) {
-  return text.contains(QLatin1String("The X11 connection broke")) ||
-         text.contains(QLatin1String("The Wayland connection broke")) ||
-         text.contains(QLatin1String("The Wayland connection experienced a fatal error"));
+void ReportIfConnectionBroke(const QString& text) {
+  std::string what;
+  if (text.contains(QLatin1String("The X11 connection broke"))) {
+    const char* display = std::getenv("DISPLAY");
+    what = "the X display \"" +
+           Printable(!display_option.empty() ? display_option
+                     : display               ? display
+                                             : "") +
+           "\"";
+  } else if (text.contains(QLatin1String("The Wayland connection"))) {
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    what = "the Wayland compositor \"" + Printable(socket ? socket : "wayland-0") + "\"";
+  } else {
+    return;
+  }
+  Report("statepairs: lost the connection to " + what + " (did it end?)");
 }
 
 void Guard(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (ConnectionBroke(text)) {
-    Report("statepairs: lost the connection to the display (did its server or compositor end?)");
-  }
+  ReportIfConnectionBroke(text);
   if (!holding) {
     previous(type, context, text);
     return;

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# --help and --version answer on standard output and exit 0, with no display at all; any other
+# argument is ignored, so the program goes on to look for a display.
+# usage: command_line_test.sh STATEPAIRS VERSION
+set -uo pipefail
+program=$1 version=$2
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$out" 2>"$err"; }
+
+# arguments | what standard output must hold
+cases=(
+  "--help|--version"
+  "-h|Displays help on commandline options."
+  "--help-all|-platform"
+  "--version|statepairs $version"
+  "-v|statepairs $version"
+  "--unknown --version|statepairs $version"
+  "-platform nope --help|Usage: "
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r args expected <<<"$row"
+  read -r -a words <<<"$args"
+  run "${words[@]}"
+  status=$?
+  if [ "$status" -ne 0 ] || [ -s "$err" ] || ! grep -qF -- "$expected" "$out"; then
+    fail "$args: exit $status, output: $(head -c 300 "$out"), errors: $(head -c 300 "$err")"
+  else
+    echo "ok: $args: $(head -n 1 "$out")"
+  fi
+done
+
+# Other arguments are ignored: the program goes on to its display and reports that it has none.
+run --no-such-option extra
+status=$?
+if [ "$status" -eq 1 ] && grep -q 'DISPLAY is not set' "$err" && [ ! -s "$out" ]; then
+  echo "ok: other arguments ignored: $(cat "$err")"
+else
+  fail "other arguments: exit $status: $(cat "$err")"
+fi
+exit "$failures"
