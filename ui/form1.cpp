@@ -4,17 +4,24 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "contrast.h"
 #include "home_page.h"
 #include "layout.h"
 
@@ -85,10 +92,58 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+// The designed colours, kept wherever they read well.
+const QColor kPuzzlePage(255, 255, 234);
+const QColor kButtonText(128, 0, 0);
+const QColor kCreditText(0, 0, 255);
+
+// Sets a background and the text drawn on it together, so that neither is left to a scheme
+// the other was not chosen for.
+void SetColours(QWidget* widget, QPalette::ColorRole background, const QColor& page,
+                QPalette::ColorRole foreground, const QColor& text) {
   QPalette palette = widget->palette();
-  palette.setColor(role, colour);
+  palette.setColor(background, page);
+  palette.setColor(foreground, text);
   widget->setPalette(palette);
+}
+
+// The colours a button's face is painted in behind its text, at rest, under the pointer and
+// pressed: the style's gradients make them lighter or darker than the palette's Button colour.
+// `behind` is what shows where the style paints nothing, as for a flat button.
+QList<QColor> FaceColours(const QPushButton* button, const QPalette& palette,
+                          const QColor& behind) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.palette = palette;
+  // The gradients run top to bottom, so a narrow sample of the real height is enough.
+  option.rect = QRect(0, 0, 64, std::max(button->height(), 16));
+  option.features = button->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+  if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+  const QStyle* style = button->style();
+  const QRect inside = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  QImage image(option.rect.size(), QImage::Format_RGB32);
+  QList<QColor> faces;
+  const QStyle::State looks[] = {
+      QStyle::State_Raised, QStyle::State_Raised | QStyle::State_MouseOver, QStyle::State_Sunken};
+  for (const QStyle::State look : looks) {
+    option.state = QStyle::State_Enabled | QStyle::State_Active | look;
+    image.fill(behind);
+    QPainter painter(&image);
+    style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, button);
+    painter.end();
+    // The lightest and the darkest, so that the text reads against every shade between.
+    QColor lightest = behind;
+    QColor darkest = behind;
+    bool first = true;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      const QColor colour = image.pixelColor(inside.center().x(), y);
+      if (first || colour.lightnessF() > lightest.lightnessF()) lightest = colour;
+      if (first || colour.lightnessF() < darkest.lightnessF()) darkest = colour;
+      first = false;
+    }
+    faces << lightest << darkest;
+  }
+  return faces;
 }
 
 // Screen readers are to meet the window as the program's window, with its title; a plain
@@ -144,7 +199,6 @@ void TForm1::CreateControls() {
   bold_italic.setBold(true);
   bold_italic.setItalic(true);
   SearchBtn->setFont(bold_italic);
-  SetTextColour(SearchBtn, QPalette::ButtonText, QColor(128, 0, 0));
   SearchBtn->setGeometry(Design(layout::kSearchBtn));
   // Return presses it too, as on any focused button of a dialog.
   SearchBtn->setAutoDefault(true);
@@ -159,7 +213,6 @@ void TForm1::CreateControls() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
-  SetTextColour(Memo1, QPalette::Base, QColor(255, 255, 234));
   Memo1->setPlainText(QString::fromUtf8(kPuzzle));
 
   Memo2 = new QPlainTextEdit(Panel1);
@@ -173,7 +226,8 @@ void TForm1::CreateControls() {
 
   // A flat button rather than a label: it takes focus, presses with Space and Return, and
   // offers screen readers a press action.
-  StaticText1 = new QPushButton(this);
+  StaticText1 = new CreditLine(QString::fromUtf8("© 2026 The State Pairs authors"),
+                               HomePageUrl().toDisplayString(QUrl::PreferLocalFile), this);
   StaticText1->setObjectName("StaticText1");
   StaticText1->setFlat(true);
   StaticText1->setAutoDefault(true);
@@ -182,11 +236,7 @@ void TForm1::CreateControls() {
   credit.setBold(true);
   credit.setUnderline(true);
   StaticText1->setFont(credit);
-  SetTextColour(StaticText1, QPalette::ButtonText, QColor(0, 0, 255));
   StaticText1->setFixedHeight(Design(layout::kStaticText1).height());
-  const QUrl home = HomePageUrl();
-  StaticText1->setText(QString::fromUtf8("© 2026 The State Pairs authors · Home page: ") +
-                       home.toDisplayString(QUrl::PreferLocalFile));
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
 
   auto* column = new QVBoxLayout(this);
@@ -200,6 +250,52 @@ void TForm1::CreateControls() {
   setTabOrder(Memo2, StaticText1);
   setTabOrder(StaticText1, SearchBtn);
   SearchBtn->setFocus();
+  ApplyColours();
+  for (QWidget* coloured :
+       {static_cast<QWidget*>(Memo1), Memo1->viewport(), static_cast<QWidget*>(DisplayLbl),
+        static_cast<QWidget*>(SearchBtn), static_cast<QWidget*>(StaticText1)}) {
+    coloured->installEventFilter(this);
+  }
+}
+
+void TForm1::ApplyColours() {
+  if (colouring) return;
+  const QScopedValueRollback<bool> busy(colouring, true);
+  // The scheme as this window has it; the controls' own palettes hold only what is set here.
+  const QPalette scheme = palette();
+  const QColor window = scheme.color(backgroundRole());
+
+  // On a dark scheme the puzzle takes the scheme's own page: a cream page would glare there,
+  // and a dark page tinted cream would only lower the contrast the scheme was chosen for.
+  const QColor page = contrast::IsDark(scheme) ? scheme.color(QPalette::Base) : kPuzzlePage;
+  const QColor words = contrast::Readable(scheme.color(QPalette::Text), {page});
+  // The page is painted by the box's viewport, which a theme may have handed a palette of its own.
+  for (QWidget* puzzle : {static_cast<QWidget*>(Memo1), Memo1->viewport()}) {
+    SetColours(puzzle, QPalette::Base, page, QPalette::Text, words);
+  }
+
+  SetColours(DisplayLbl, QPalette::Window, window, QPalette::WindowText,
+             contrast::Readable(scheme.color(QPalette::WindowText), {window}));
+
+  const QColor face = scheme.color(QPalette::Button);
+  SetColours(SearchBtn, QPalette::Button, face, QPalette::ButtonText,
+             contrast::Readable(kButtonText, FaceColours(SearchBtn, scheme, window)));
+  SetColours(StaticText1, QPalette::Button, face, QPalette::ButtonText,
+             contrast::Readable(kCreditText, FaceColours(StaticText1, scheme, window)));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The controls are coloured once they all exist.
+  const bool recolour =
+      event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange;
+  if (recolour && StaticText1 != nullptr) ApplyColours();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Changes made while colouring are this window's own, so this cannot feed itself.
+  if (event->type() == QEvent::PaletteChange) ApplyColours();
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

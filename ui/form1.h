@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "credit_line.h"
 #include "modes.h"
 #include "state_table.h"
 
@@ -22,12 +23,12 @@ class TForm1 : public QWidget, public statepairs::View {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
-  QPushButton* StaticText1;
-  QFrame* Panel1;
-  QPushButton* SearchBtn;
-  QPlainTextEdit* Memo1;
-  QPlainTextEdit* Memo2;
-  QLabel* DisplayLbl;
+  CreditLine* StaticText1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QPushButton* SearchBtn = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* Memo2 = nullptr;
+  QLabel* DisplayLbl = nullptr;
 
   statepairs::StringList states;
   statepairs::StringList abbrevs;
@@ -47,13 +48,20 @@ class TForm1 : public QWidget, public statepairs::View {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A new palette or style, when the desktop's colour scheme changes, recolours the controls.
+  void changeEvent(QEvent* event) override;
+  // Some platform themes hand each control the new palette in turn; the controls' own
+  // colours are put back at once, before anything is painted.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
   QRect Design(const layout::Rect& rect) const;
+  void ApplyColours();
 
   double scale = 1.0;
   bool centred = false;
+  bool colouring = false;
   // Memo2's next text, shown in one call when the caret is placed, as the view allows: one
   // call costs half as much as fifty appends.
   QString results;

@@ -43,7 +43,8 @@ start() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   read -r bx by bw bh < <(find_control "push button" "Search for embedded abbreviations")
   read -r cx cy cw ch < <(find_control "push button" "*The State Pairs authors*")
-  read -r lx ly _ _ < <(find_control label "Standard State name abbreviations")
+  read -r lx ly lw lh < <(find_control label "Standard State name abbreviations")
+  read -r px py pw ph < <(find_control text "Puzzle statement")
   read -r mx my mw mh < <(find_control text "Standard State name abbreviations")
   settle
 }
@@ -161,6 +162,67 @@ grep -q 'ignoring QT_SCALE_FACTOR="0"' "$out/stderr.log" || fail "no word on QT_
 kill -TERM "$pid"
 wait "$pid" 2>/dev/null || true
 
+# Under a dark scheme from the qt6ct platform theme every text reads, in both modes; switched
+# back to light while running, the window takes its designed colours again.
+theme=$(mktemp -d)
+mkdir -p "$theme/.config/qt6ct"
+# qt6ct watches its folder, so a new file is moved in as its own tool saves one.
+scheme() {
+  printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/%s.conf\ncustom_palette=%s\nstyle=Fusion\n' \
+    "$1" "$2" > "$theme/new.conf"
+  mv "$theme/new.conf" "$theme/.config/qt6ct/qt6ct.conf"
+}
+# Each text's area on screen, relative to the window, its frame left out; the result list
+# also without its scroll bar.
+texts() {
+  echo "puzzle $((px - X + 4)) $((py - Y + 4)) $((pw - 8)) $((ph - 8))"
+  echo "button $((bx - X + 4)) $((by - Y + 4)) $((bw - 8)) $((bh - 8))"
+  echo "credit $((cx - X + 2)) $((cy - Y + 2)) $((cw - 4)) $((ch - 4))"
+  echo "heading $((lx - X)) $((ly - Y)) $lw $lh"
+  echo "results $((mx - X + 4)) $((my - Y + 4)) $((mw - 30)) $((mh - 8))"
+}
+expect_readable() {
+  shot "$out/$1.png"
+  while read -r name ax ay aw ah; do
+    ratio=$("$drivers/measure_legibility" "$out/$1.png" "$ax" "$ay" "$aw" "$ah")
+    echo "$1: $name $ratio:1"
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "$1: the $name reads at only $ratio:1"
+  done < <(texts)
+}
+scheme darker true
+start HOME="$theme" XDG_CONFIG_HOME="$theme/.config" QT_QPA_PLATFORMTHEME=qt6ct
+expect_readable dark-standard-list
+press_button
+expect_readable dark-search-results
+"$drivers/grab_screen" "$theme/dark.png" "$cx" "$cy" "$cw" "$ch"
+scheme darker false
+for _ in $(seq 100); do
+  "$drivers/grab_screen" "$theme/now.png" "$cx" "$cy" "$cw" "$ch"
+  cmp -s "$theme/dark.png" "$theme/now.png" || break
+  sleep 0.1
+done
+cmp -s "$theme/dark.png" "$theme/now.png" && fail "the window did not follow the scheme back to light"
+settle
+expect_readable light-again-search-results
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+rm -rf "$theme"
+
+# Wherever it is installed, the window opens at its designed size: a long path in the credit
+# line gives way rather than widening the window.
+nested=$(mktemp -d)/home/someone/projects/github.com/some-org/statepairs/build/run/$(printf 'deeper/%.0s' $(seq 12))bin
+mkdir -p "$nested"
+cp "$program" "$nested/statepairs"
+program_was=$program
+program=$nested/statepairs
+start
+[ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
+  fail "installed under a ${#nested}-character path, the window is ${WIDTH}x$HEIGHT"
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+program=$program_was
+rm -rf "${nested%%/home/*}"
+
 # SIGTERM ends it at once, without a word.
 start
 kill -TERM "$pid"
@@ -170,4 +232,5 @@ wait "$pid" 2>/dev/null || true
 quiet
 echo "passed: both modes shown, three pages opened, closed with exit code 0," \
   "no browser handled with standard error a log, closed or a broken pipe, a zero scale" \
-  "factor dropped, SIGTERM obeyed"
+  "factor dropped, every text readable on a dark scheme and back, the designed size under a" \
+  "long install path, SIGTERM obeyed"

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QVBoxLayout>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -261,11 +262,64 @@ TEST_F(CreditLineTest, KeysOnTheFocusedLineOpenTheHomePage) {
 
 TEST_F(CreditLineTest, NamesAuthorYearAndPage) {
   const QString text = form->StaticText1->text();
-  EXPECT_TRUE(text.contains("The State Pairs authors"));
-  EXPECT_TRUE(text.contains("2026"));
+  EXPECT_TRUE(text.startsWith(QString::fromUtf8("© 2026 The State Pairs authors")));
   QTest::mouseClick(form->StaticText1, Qt::LeftButton);
   ASSERT_EQ(catcher.opened.size(), 1);
-  EXPECT_TRUE(text.contains(catcher.opened.first().toDisplayString(QUrl::PreferLocalFile)));
+  const QString address = catcher.opened.first().toDisplayString(QUrl::PreferLocalFile);
+  EXPECT_TRUE(text.endsWith(address)) << "the build tree's address fits the window";
+  EXPECT_EQ(form->StaticText1->toolTip(), address);
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(form->StaticText1)->text(QAccessible::Description),
+      address);
+}
+
+// The line on its own, at the window's width, with addresses of any length and content.
+TEST(CreditLineFitTest, TheAddressGivesWayInTheMiddleAndNeverWidensTheWindow) {
+  const QString credit = QString::fromUtf8("© 2026 The State Pairs authors");
+  const QString deep = "/tmp/x/home/someone/projects/github.com/some-org/" +
+                       QString("nested/").repeated(20) + "share/doc/statepairs/index.html";
+  struct Case {
+    const char* name;
+    QString address;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"short", "/usr/share/doc/statepairs/index.html", true},
+      {"deep", deep, false},
+      {"with shortcut marks", "/home/R&D/share/doc/statepairs/index.html", true},
+      {"one long word", QString(400, QLatin1Char('x')), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* line = new CreditLine(credit, c.address);
+    column->addWidget(line);
+    window.resize(868, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.size(), QSize(868, 100));
+    EXPECT_LT(window.minimumSizeHint().width(), 868);
+    // What shows is what is left after the mark doubling a button needs for a plain '&'.
+    const QString shown = line->text().replace("&&", "&");
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->width());
+    EXPECT_TRUE(shown.startsWith(credit));
+    if (c.whole) {
+      EXPECT_EQ(shown, line->fullText());
+    } else {
+      EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(c.address.endsWith(shown.section(QChar(0x2026), -1)));
+    }
+    EXPECT_EQ(line->toolTip(), c.address);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
+    EXPECT_EQ(face->text(QAccessible::Name), credit + QString::fromUtf8(" · opens the home page"));
+    EXPECT_EQ(face->text(QAccessible::Description), c.address);
+
+    // Wide enough again, the whole text returns.
+    window.resize(line->fontMetrics().horizontalAdvance(line->fullText()) + 100, 100);
+    QTest::qWait(0);
+    EXPECT_EQ(line->text().replace("&&", "&"), line->fullText());
+  }
 }
 
 TEST_F(CreditLineTest, ScreenReadersSeeNamesAndPressActions) {
@@ -276,7 +330,8 @@ TEST_F(CreditLineTest, ScreenReadersSeeNamesAndPressActions) {
   };
   const Case cases[] = {
       {form->SearchBtn, "Search for embedded abbreviations", true},
-      {form->StaticText1, form->StaticText1->text(), true},
+      {form->StaticText1, QString::fromUtf8("© 2026 The State Pairs authors · opens the home page"),
+       true},
       {form->DisplayLbl, "Standard State name abbreviations", false},
       {form->Memo1, "Puzzle statement", false},
       {form->Memo2, "Standard State name abbreviations", false},

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contrast.h"
+#include "form1.h"
+#include "legibility.h"
+
+namespace {
+
+// ---- The measure and the rule, on known colours.
+
+TEST(ContrastTest, RatiosMatchTheStandardsFigures) {
+  struct Case {
+    QColor a, b;
+    double ratio;
+  };
+  const Case cases[] = {
+      {Qt::black, Qt::white, 21.0},
+      {Qt::white, Qt::black, 21.0},  // order does not matter
+      {QColor(119, 119, 119), Qt::white, 4.48},
+      {QColor(0, 0, 255), Qt::white, 8.59},
+      {QColor(128, 0, 0), Qt::white, 10.95},
+      {QColor(1, 2, 3), QColor(1, 2, 3), 1.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(contrast::Ratio(c.a, c.b), c.ratio, 0.01)
+        << c.a.name().toStdString() << " on " << c.b.name().toStdString();
+  }
+}
+
+TEST(ContrastTest, ReadableKeepsWhatReadsAndMovesOnlyTheLightnessOfWhatDoesNot) {
+  struct Case {
+    const char* name;
+    QColor designed;
+    QList<QColor> backgrounds;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"maroon on light grey", QColor(128, 0, 0), {QColor(239, 239, 239)}, true},
+      {"maroon on dark grey", QColor(128, 0, 0), {QColor(53, 53, 53)}, false},
+      {"blue on black", QColor(0, 0, 255), {Qt::black}, false},
+      {"blue on white and on mid grey",
+       QColor(0, 0, 255),
+       {Qt::white, QColor(150, 150, 150)},
+       false},
+      {"black on black", Qt::black, {Qt::black}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QColor readable = contrast::Readable(c.designed, c.backgrounds);
+    for (const QColor& background : c.backgrounds) {
+      EXPECT_GE(contrast::Ratio(readable, background), contrast::kMinimum);
+    }
+    if (c.kept) {
+      EXPECT_EQ(readable, c.designed);
+      continue;
+    }
+    EXPECT_NE(readable, c.designed);
+    if (c.designed.hslSaturation() > 0) {
+      EXPECT_EQ(readable.hslHue(), c.designed.hslHue());
+      EXPECT_NEAR(readable.hslSaturation(), c.designed.hslSaturation(), 2);
+    }
+    // The nearest: one step less would not read.
+    const int step = readable.lightness() > c.designed.lightness() ? -1 : 1;
+    const QColor nearer = QColor::fromHsl(c.designed.hslHue(), c.designed.hslSaturation(),
+                                          readable.lightness() + step);
+    double worst = 21.0;
+    for (const QColor& background : c.backgrounds) {
+      worst = std::min(worst, contrast::Ratio(nearer, background));
+    }
+    EXPECT_LT(worst, contrast::kMinimum);
+  }
+}
+
+TEST(ContrastTest, DarkIsAWindowDarkerThanItsText) {
+  QPalette light(Qt::black, Qt::white);
+  light.setColor(QPalette::Window, Qt::white);
+  light.setColor(QPalette::WindowText, Qt::black);
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+  EXPECT_FALSE(contrast::IsDark(light));
+  EXPECT_TRUE(contrast::IsDark(dark));
+}
+
+// ---- The window, measured on what it paints.
+
+QPalette Scheme(QColor window, QColor text, QColor base, QColor button, QColor link) {
+  QPalette palette = QApplication::style()->standardPalette();
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::AlternateBase, base);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Button, button);
+  palette.setColor(QPalette::ButtonText, text);
+  palette.setColor(QPalette::Link, link);
+  palette.setColor(QPalette::BrightText, text);
+  return palette;
+}
+
+struct NamedScheme {
+  const char* name;
+  QPalette palette;
+};
+
+std::vector<NamedScheme> Schemes() {
+  return {
+      {"default light", QApplication::style()->standardPalette()},
+      {"dark", Scheme(QColor(53, 53, 53), QColor(238, 238, 238), QColor(35, 35, 35),
+                      QColor(60, 60, 60), QColor(42, 130, 218))},
+      {"black high contrast",
+       Scheme(Qt::black, Qt::white, Qt::black, Qt::black, QColor(255, 255, 0))},
+  };
+}
+
+// Each text of the window, as an area of the window's own painting, borders left out.
+std::vector<std::pair<const char*, QRect>> TextAreas(const TForm1& form) {
+  const auto in_form = [&form](const QWidget* widget, int inset) {
+    const QRect area(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+    return area.adjusted(inset, inset, -inset, -inset);
+  };
+  return {{"puzzle", in_form(form.Memo1->viewport(), 0)},
+          {"button", in_form(form.SearchBtn, 4)},
+          {"credit line", in_form(form.StaticText1, 2)},
+          {"heading", in_form(form.DisplayLbl, 0)},
+          {"results", in_form(form.Memo2->viewport(), 0)}};
+}
+
+// Reports each figure when `report` is set, for the record of what each scheme gives.
+void ExpectEveryTextReadable(TForm1& form, const std::string& where, bool report = false) {
+  for (int mode = 0; mode < 2; ++mode) {
+    const QImage painted = form.grab().toImage();
+    for (const auto& [name, area] : TextAreas(form)) {
+      const double ratio = Legibility(painted.copy(area));
+      EXPECT_GE(ratio, contrast::kMinimum) << where << ", " << name << ", mode " << form.Tag;
+      if (report)
+        std::printf("%-20s mode %d  %-12s %5.2f:1\n", where.c_str(), form.Tag, name, ratio);
+    }
+    QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
+  }
+}
+
+class ColourSchemeTest : public ::testing::Test {
+ protected:
+  void TearDown() override { QApplication::setPalette(original); }
+
+  static std::unique_ptr<TForm1> Shown() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
+  }
+
+  const QPalette original = QApplication::palette();
+};
+
+TEST_F(ColourSchemeTest, EveryTextReadsOnEveryScheme) {
+  for (const NamedScheme& scheme : Schemes()) {
+    QApplication::setPalette(scheme.palette);
+    auto form = Shown();
+    ExpectEveryTextReadable(*form, scheme.name, true);
+  }
+}
+
+TEST_F(ColourSchemeTest, TheDefaultSchemeKeepsTheDesignedColours) {
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  auto form = Shown();
+  struct Case {
+    const QWidget* widget;
+    QPalette::ColorRole role;
+    QColor designed;
+  };
+  const Case cases[] = {
+      {form->Memo1, QPalette::Base, QColor(255, 255, 234)},
+      {form->Memo1, QPalette::Text, QColor(0, 0, 0)},
+      {form->SearchBtn, QPalette::ButtonText, QColor(128, 0, 0)},
+      {form->StaticText1, QPalette::ButtonText, QColor(0, 0, 255)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.widget->palette().color(c.role), c.designed)
+        << c.widget->objectName().toStdString() << " role " << c.role;
+  }
+}
+
+// Counts the palette changes the controls go through.
+class PaletteChanges : public QObject {
+ public:
+  int seen = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::PaletteChange) ++seen;
+    return false;
+  }
+};
+
+// The ways a new scheme reaches a running program: through the application's palette, or
+// from a platform theme that hands every widget the palette itself, in whatever order.
+enum class Delivery { kApplication, kEachWidget, kEachWidgetReversed };
+
+void Deliver(const QPalette& palette, Delivery delivery) {
+  QApplication::setPalette(palette);
+  if (delivery == Delivery::kApplication) return;
+  QWidgetList widgets = QApplication::allWidgets();
+  if (delivery == Delivery::kEachWidgetReversed) std::reverse(widgets.begin(), widgets.end());
+  for (QWidget* widget : widgets) widget->setPalette(palette);
+}
+
+TEST_F(ColourSchemeTest, FollowsTheSchemeWhileRunning) {
+  const std::vector<NamedScheme> schemes = Schemes();
+  const NamedScheme& light = schemes[0];
+  const NamedScheme& dark = schemes[1];
+  for (const Delivery delivery :
+       {Delivery::kApplication, Delivery::kEachWidget, Delivery::kEachWidgetReversed}) {
+    const std::string how = "delivery " + std::to_string(static_cast<int>(delivery)) + ", ";
+    QApplication::setPalette(light.palette);
+    auto form = Shown();
+    PaletteChanges changes;
+    for (QWidget* control : form->findChildren<QWidget*>()) control->installEventFilter(&changes);
+
+    for (const NamedScheme* scheme : {&dark, &light, &dark, &light}) {
+      Deliver(scheme->palette, delivery);
+      QTest::qWait(0);
+      ExpectEveryTextReadable(*form, how + "switched to " + scheme->name);
+      // Once settled, nothing more arrives: the recolouring does not feed itself.
+      const int settled = changes.seen;
+      QTest::qWait(50);
+      EXPECT_EQ(changes.seen, settled) << how << scheme->name;
+    }
+    EXPECT_EQ(form->Memo1->viewport()->palette().color(QPalette::Base), QColor(255, 255, 234))
+        << how;
+    EXPECT_EQ(form->SearchBtn->palette().color(QPalette::ButtonText), QColor(128, 0, 0)) << how;
+    EXPECT_EQ(form->StaticText1->palette().color(QPalette::ButtonText), QColor(0, 0, 255)) << how;
+  }
+}
+
+TEST_F(ColourSchemeTest, ANewStyleIsMeasuredAfresh) {
+  QApplication::setPalette(Schemes()[1].palette);
+  auto form = Shown();
+  QApplication::setStyle("Windows");
+  QTest::qWait(0);
+  ExpectEveryTextReadable(*form, "dark, Windows style", true);
+  QApplication::setStyle("Fusion");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,52 @@
+#include "credit_line.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace {
+const char* const kPageLead = " · Home page: ";
+}
+
+CreditLine::CreditLine(const QString& credit_text, const QString& page_address, QWidget* parent)
+    : QPushButton(parent), credit(credit_text), address(page_address) {
+  // Ignored: the layout gives the line the window's width and takes no minimum from its text.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  setToolTip(address);
+  // A screen reader reads the credit and what a press does; the raw path is there on request.
+  setAccessibleName(credit + QString::fromUtf8(" · opens the home page"));
+  setAccessibleDescription(address);
+  FitText();
+}
+
+QString CreditLine::fullText() const { return credit + QString::fromUtf8(kPageLead) + address; }
+
+void CreditLine::resizeEvent(QResizeEvent* event) {
+  QPushButton::resizeEvent(event);
+  FitText();
+}
+
+void CreditLine::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitText();
+}
+
+void CreditLine::FitText() {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width() -
+                   2 * style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+  const QFontMetrics metrics = fontMetrics();
+  const QString lead = credit + QString::fromUtf8(kPageLead);
+  // The credit stays whole as long as it can; the address gives way first.
+  const QString fitted = metrics.horizontalAdvance(fullText()) <= room ? fullText()
+                         : metrics.horizontalAdvance(lead) < room
+                             ? lead + metrics.elidedText(address, Qt::ElideMiddle,
+                                                         room - metrics.horizontalAdvance(lead))
+                             : metrics.elidedText(fullText(), Qt::ElideMiddle, room);
+  // A path may hold '&', which a button would take for a shortcut mark.
+  QString shown = fitted;
+  shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+  if (shown != text()) setText(shown);
+}
