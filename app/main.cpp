@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "command_line.h"
 #include "display_check.h"
 #include "font_warm_up.h"
 #include "form1.h"
 #include "process_setup.h"
+#include "window_icon.h"
 
 int main(int argc, char* argv[]) {
   PrepareProcess();
@@ -18,13 +18,11 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   check.Passed();
   fonts.Wait();
-  // Lets the desktop match the window to its menu entry and icon; the icon comes from the
-  // theme where the program is installed, and from the program itself in the build tree.
+  // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(STATEPAIRS_APP_ID));
-  QGuiApplication::setWindowIcon(QIcon::fromTheme(
-      QStringLiteral(STATEPAIRS_APP_ID), QIcon(QStringLiteral(":/icons/statepairs-48.png"))));
 
   TForm1 Form1;
+  SetIconAfterFirstPaint(&Form1);
   Form1.show();
   return application.exec();
 }

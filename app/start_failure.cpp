@@ -63,6 +63,7 @@ std::string Printable(std::string_view value, std::size_t limit) {
 
 std::string DescribeStartFailure(const StartFailure& failure) {
   std::string missing_plugin;
+  std::string unstarted_plugin;
   std::string available;
   bool x_failed = false;
   bool wayland_failed = false;
@@ -73,6 +74,8 @@ std::string DescribeStartFailure(const StartFailure& failure) {
       wayland_failed = true;
     } else if (Contains(message, "Could not find the Qt platform plugin \"")) {
       missing_plugin = After(message, "Could not find the Qt platform plugin \"", '"');
+    } else if (Contains(message, "Could not load the Qt platform plugin \"")) {
+      unstarted_plugin = After(message, "Could not load the Qt platform plugin \"", '"');
     }
     if (Contains(message, "Available platform plugins are: ")) {
       available = After(message, "Available platform plugins are: ", '.');
@@ -94,6 +97,15 @@ std::string DescribeStartFailure(const StartFailure& failure) {
     return line +
            " (run it in a desktop session, name a running display, or set "
            "QT_QPA_PLATFORM=offscreen to run without one)";
+  }
+  // Found, yet it did not start, with no word of a display it could not reach: the display
+  // went away while it started, or the platform's own libraries are missing.
+  if (!unstarted_plugin.empty()) {
+    std::string line =
+        name + "the display platform " + Quoted(unstarted_plugin) + " could not start";
+    if (unstarted_plugin == "xcb") line += " on " + XClause(failure);
+    if (unstarted_plugin.rfind("wayland", 0) == 0) line += " on " + WaylandClause(failure);
+    return line + " (did the display end? If it still runs, reinstall the platform's libraries)";
   }
   const std::string& last = failure.messages.empty() ? std::string() : failure.messages.back();
   return name + "cannot start: " + Printable(last.substr(0, last.find('\n')), 200);

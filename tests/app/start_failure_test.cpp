@@ -71,6 +71,10 @@ TEST(DescribeStartFailure, NamesWhatFailedAsTheUserNamedIt) {
       {"QT_QPA_PLATFORM",
        {.messages = {kNoPlugin, kFatal}, .platform_variable = "nope"},
        "\"nope\" named by QT_QPA_PLATFORM"},
+      {"the X display gone while the platform started",
+       {.messages = {kXLoadFailed, kFatal}, .display_variable = ":5"},
+       "the display platform \"xcb\" could not start on the X display \":5\" named by DISPLAY "
+       "(did the display end?"},
       {"anything else", {.messages = {"the sky fell\nand more"}}, "cannot start: the sky fell"},
   };
   for (const Case& c : cases) {

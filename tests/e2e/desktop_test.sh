@@ -70,8 +70,13 @@ read -r _ _ _ width height < <("$drivers/design_geometry" 96 | grep '^client ')
 [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
   fail "the window is ${WIDTH}x$HEIGHT, designed ${width}x$height"
 
-# The desktop matches the window to its menu entry, and shows the program's icon.
-xprop -id "$window" WM_CLASS _NET_WM_ICON > "$out/xprop-full.txt"
+# The desktop matches the window to its menu entry, and shows the program's icon, which
+# arrives just after the first paint.
+for _ in $(seq 50); do
+  xprop -id "$window" WM_CLASS _NET_WM_ICON > "$out/xprop-full.txt"
+  grep -q '^_NET_WM_ICON(CARDINAL) = ' "$out/xprop-full.txt" && break
+  sleep 0.1
+done
 head -n 2 "$out/xprop-full.txt" > "$out/xprop.txt"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../data/statepairs.desktop.in")
 grep -qx "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$out/xprop.txt" ||
