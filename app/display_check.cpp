@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct HeldMessage {
 };
 
 QtMessageHandler previous = nullptr;
+// Messages may come from any of the toolkit's threads.
+std::mutex guard;
 bool holding = false;
 std::vector<HeldMessage> held;
 std::string display_option;
@@ -62,10 +65,12 @@ void PassOn(const HeldMessage& message) {
 }
 
 // The toolkit's own words when a running program's display connection breaks; it then calls
-// exit(), which runs static destructors against the dead connection.
+// exit(), which runs static destructors against the dead connection. An X connection that
+// has failed also reports a largest request of 0 bytes, which the toolkit may mention first.
 void ReportIfConnectionBroke(const QString& text) {
   std::string what;
-  if (text.contains(QLatin1String("The X11 connection broke"))) {
+  if (text.contains(QLatin1String("The X11 connection broke")) ||
+      text.contains(QLatin1String("maximum xcb request length 0."))) {
     const char* display = std::getenv("DISPLAY");
     what = "the X display \"" +
            Printable(!display_option.empty() ? display_option
@@ -83,6 +88,7 @@ void ReportIfConnectionBroke(const QString& text) {
 
 void Guard(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   ReportIfConnectionBroke(text);
+  const std::lock_guard<std::mutex> lock(guard);
   if (!holding) {
     previous(type, context, text);
     return;
@@ -118,6 +124,7 @@ DisplayCheck::~DisplayCheck() {
 }
 
 void DisplayCheck::Passed() {
+  const std::lock_guard<std::mutex> lock(guard);
   if (!holding) return;
   holding = false;
   for (const HeldMessage& message : held) PassOn(message);

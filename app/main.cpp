@@ -1,11 +1,13 @@
 #include <QApplication>
+#include <QIcon>
+
+#include "after_first_paint.h"
 
 #include "command_line.h"
 #include "display_check.h"
 #include "font_warm_up.h"
 #include "form1.h"
 #include "process_setup.h"
-#include "window_icon.h"
 
 int main(int argc, char* argv[]) {
   PrepareProcess();
@@ -16,13 +18,21 @@ int main(int argc, char* argv[]) {
   FontWarmUp fonts;
   DisplayCheck check(argc, argv);
   QApplication application(argc, argv);
-  check.Passed();
   fonts.Wait();
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(STATEPAIRS_APP_ID));
 
   TForm1 Form1;
-  SetIconAfterFirstPaint(&Form1);
+  AfterFirstPaint(&Form1, [&check] {
+    // Finding the icon in the theme and reading it takes several milliseconds (the image
+    // readers are looked up first); the desktop takes up an icon that comes a moment later.
+    // It is the theme's where the program is installed, else the program's own.
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral(STATEPAIRS_APP_ID), QIcon(QStringLiteral(":/icons/statepairs-48.png"))));
+    // Until the window is up, a display that goes away is the one thing worth saying: what
+    // the toolkit said on the way there is passed on only now.
+    check.Passed();
+  });
   Form1.show();
   return application.exec();
 }
