@@ -2,7 +2,6 @@
 #include <QIcon>
 
 #include "after_first_paint.h"
-
 #include "command_line.h"
 #include "display_check.h"
 #include "font_warm_up.h"

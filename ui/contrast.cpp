@@ -11,11 +11,6 @@ double Linear(double channel) {
   return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-double Luminance(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
-}
-
 double WorstRatio(const QColor& text, const QList<QColor>& backgrounds) {
   double worst = 21.0;
   for (const QColor& background : backgrounds) worst = std::min(worst, Ratio(text, background));
@@ -23,6 +18,11 @@ double WorstRatio(const QColor& text, const QList<QColor>& backgrounds) {
 }
 
 }  // namespace
+
+double Luminance(const QColor& colour) {
+  const QColor rgb = colour.toRgb();
+  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
+}
 
 double Ratio(const QColor& a, const QColor& b) {
   const double first = Luminance(a);

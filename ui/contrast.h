@@ -12,6 +12,9 @@ namespace contrast {
 // What body text needs against its background.
 inline constexpr double kMinimum = 4.5;
 
+// The relative luminance of an opaque colour, from 0 (black) to 1 (white).
+double Luminance(const QColor& colour);
+
 // The contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
 double Ratio(const QColor& a, const QColor& b);
 

@@ -6,8 +6,13 @@
 #include <QStyleOptionButton>
 
 namespace {
+
 const char* const kPageLead = " · Home page: ";
-}
+
+// A path may hold '&', which a button would take for a shortcut mark.
+QString Literal(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+}  // namespace
 
 CreditLine::CreditLine(const QString& credit_text, const QString& page_address, QWidget* parent)
     : QPushButton(parent), credit(credit_text), address(page_address) {
@@ -17,7 +22,8 @@ CreditLine::CreditLine(const QString& credit_text, const QString& page_address, 
   // A screen reader reads the credit and what a press does; the raw path is there on request.
   setAccessibleName(credit + QString::fromUtf8(" · opens the home page"));
   setAccessibleDescription(address);
-  FitText();
+  // Fitted once the line has its font and its width.
+  setText(Literal(fullText()));
 }
 
 QString CreditLine::fullText() const { return credit + QString::fromUtf8(kPageLead) + address; }
@@ -45,8 +51,6 @@ void CreditLine::FitText() {
                              ? lead + metrics.elidedText(address, Qt::ElideMiddle,
                                                          room - metrics.horizontalAdvance(lead))
                              : metrics.elidedText(fullText(), Qt::ElideMiddle, room);
-  // A path may hold '&', which a button would take for a shortcut mark.
-  QString shown = fitted;
-  shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+  const QString shown = Literal(fitted);
   if (shown != text()) setText(shown);
 }

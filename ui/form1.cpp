@@ -137,8 +137,9 @@ QList<QColor> FaceColours(const QPushButton* button, const QPalette& palette,
     bool first = true;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
       const QColor colour = image.pixelColor(inside.center().x(), y);
-      if (first || colour.lightnessF() > lightest.lightnessF()) lightest = colour;
-      if (first || colour.lightnessF() < darkest.lightnessF()) darkest = colour;
+      const double luminance = contrast::Luminance(colour);
+      if (first || luminance > contrast::Luminance(lightest)) lightest = colour;
+      if (first || luminance < contrast::Luminance(darkest)) darkest = colour;
       first = false;
     }
     faces << lightest << darkest;
