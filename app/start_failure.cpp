@@ -84,10 +84,16 @@ std::string DescribeStartFailure(const StartFailure& failure) {
 
   const std::string name = "statepairs: ";
   if (!missing_plugin.empty()) {
-    const std::string where =
-        !failure.platform_option.empty() ? "given with -platform" : "named by QT_QPA_PLATFORM";
-    return name + "no display platform " + Quoted(missing_plugin) + " " + where + " (use one of " +
-           Printable(available, 200) + ", or leave it unset)";
+    const std::string line = name + "no display platform " + Quoted(missing_plugin);
+    const std::string choices = "use one of " + Printable(available, 200);
+    if (!failure.platform_option.empty()) {
+      return line + " given with -platform (" + choices + ", or leave it out)";
+    }
+    if (failure.platform_variable != nullptr && failure.platform_variable[0] != '\0') {
+      return line + " named by QT_QPA_PLATFORM (" + choices + ", or leave it unset)";
+    }
+    // Neither named one, so it is the toolkit's default whose plugin is not installed.
+    return line + ", the toolkit's default (" + choices + " with -platform)";
   }
   if (wayland_failed || x_failed) {
     std::string line = name + "cannot connect to ";

@@ -26,10 +26,12 @@ need_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
-# What building and running the program needs.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue)
+# What building and running the program needs, and making its Debian package: CPack reads the
+# program's libraries with file and dpkg-shlibdeps (from dpkg-dev) to name what it depends on.
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue
+  file dpkg-dev)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb xauth xdotool
   x11-utils dbus-daemon valgrind at-spi2-core python3-pyatspi weston qt6-wayland qt6ct)
 # What checking the installed files and the Debian package needs.
-PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream appstream-compose lintian devscripts)
+PACKAGING_PACKAGES=(desktop-file-utils appstream appstream-compose lintian devscripts)

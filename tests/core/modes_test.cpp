@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "search.h"
+#include "result_lines_fixture.h"
 
 namespace statepairs {
 namespace {
@@ -59,10 +59,8 @@ class ModesTest : public ::testing::Test {
     return Expected(states, kStandardHeading, kStandardButton);
   }
 
-  std::vector<std::string> SearchCalls() const {
-    StringList lines;
-    for (int i = 0; i < kStateCount; ++i) lines.push_back(ResultLine(states, abbrevs, i));
-    return Expected(lines, kSearchHeading, kSearchButton);
+  static std::vector<std::string> SearchCalls() {
+    return Expected(ResultLinesFixture(), kSearchHeading, kSearchButton);
   }
 
   std::vector<std::string> Press() {

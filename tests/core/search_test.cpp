@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
+
+#include "result_lines_fixture.h"
 
 namespace statepairs {
 namespace {
@@ -73,16 +74,11 @@ TEST_F(SearchTest, ReusedBufferHoldsOnlyTheNewLine) {
 }
 
 TEST_F(SearchTest, AllFiftyLinesMatchTheFixture) {
-  std::ifstream fixture(STATEPAIRS_TEST_DATA "/result_lines.txt");
-  ASSERT_TRUE(fixture) << "missing fixture";
-  std::string expected;
-  int i = 0;
-  while (std::getline(fixture, expected)) {
-    ASSERT_LT(i, kStateCount) << "fixture has too many lines";
-    EXPECT_EQ(ResultLine(states, abbrevs, i), expected) << "entry " << i;
-    ++i;
+  const StringList expected = ResultLinesFixture();
+  ASSERT_EQ(expected.size(), static_cast<size_t>(kStateCount)) << "missing or short fixture";
+  for (int i = 0; i < kStateCount; ++i) {
+    EXPECT_EQ(ResultLine(states, abbrevs, i), expected[static_cast<size_t>(i)]) << "entry " << i;
   }
-  EXPECT_EQ(i, kStateCount);
 }
 
 TEST_F(SearchTest, ExactlyOneStateHoldsFourAndTwoHoldNone) {

@@ -1,27 +1,63 @@
 #!/usr/bin/env bash
-# Drives the real program on a private X server as a person would: finds the controls by
-# their accessible names, clicks them for real, waits for each repaint, then closes the
-# window. Screenshots of both modes go to OUT.
-# usage: desktop_test.sh STATEPAIRS DRIVERS OUT   (DRIVERS: the folder of click_paint and co.)
+# Drives the real program on a private X server as a person or a screen reader would: finds
+# the controls by their accessible names, clicks them for real, and waits for each repaint.
+# Each scenario starts the program afresh; screenshots and logs go to OUT/SCENARIO.
+# usage: desktop_test.sh STATEPAIRS DRIVERS OUT [SCENARIO...]   (all scenarios unless named;
+#        DRIVERS: the folder of click_paint and co.)
+#        desktop_test.sh --list                                   (the scenarios' names)
 set -euo pipefail
 
+scenarios=(
+  opens_at_its_designed_size
+  matches_its_menu_entry_and_shows_its_icon
+  screen_reader_finds_the_window_and_the_list
+  button_switches_between_the_lists
+  credit_line_opens_the_home_page
+  closing_the_window_ends_it_with_0
+  credit_line_without_a_browser_changes_nothing
+  warning_to_a_closed_stderr_keeps_it_answering
+  warning_to_a_broken_pipe_keeps_it_answering
+  zero_scale_factor_is_dropped
+  texts_read_on_a_dark_scheme_and_back
+  designed_size_under_a_long_install_path
+  sigterm_ends_it_quietly
+)
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${scenarios[@]}"
+  exit 0
+fi
 if [ "${1:-}" != --inside ]; then
   mkdir -p "$3"
-  exec "$(dirname "$0")/../../scripts/private-desktop" --log "$3/xvfb.log" "$0" --inside "$@"
+  log=$3/xvfb.log
+  [ $# -ne 4 ] || log=$3/xvfb-$4.log
+  exec "$(dirname "$0")/../../scripts/private-desktop" --log "$log" "$0" --inside "$@"
 fi
 shift
-program=$1 drivers=$2 out=$3
+program=$1 drivers=$2 screenshots=$3
+shift 3
+[ $# -gt 0 ] || set -- "${scenarios[@]}"
 here=$(dirname "$0")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Any opener the program starts is this stub, which only notes what it was asked to open.
-stubs=$(mktemp -d)
-trap 'rm -rf "$stubs"' EXIT
-printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$stubs" > "$stubs/xdg-open"
-chmod +x "$stubs/xdg-open"
-export PATH="$stubs:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-: > "$stubs/opened.log"
+# How long a step may take, in seconds, before it counts as hung.
+limit=20
+# Insets, in pixels, from an object's extents on screen to the text it paints: the frame and
+# inner margin of a text box, the focus frame of the credit line, and the result list's right
+# side, where its scroll bar sits.
+text_inset=4 credit_inset=2 results_right=30
+# Lowest contrast ratio that reads (WCAG AA for body text).
+min_contrast=4.5
+
+# Checks a condition again and again until it holds, for up to SECONDS.
+wait_until() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
 
 # Runs the program with the given environment, its standard error as stderr_mode says: a log,
 # closed, or a pipe whose reader has gone.
@@ -33,11 +69,11 @@ run_program() {
     broken) exec env "$@" "$program" 2>&"$broken" ;;
   esac
 }
-# Starts the program and waits for its window and its controls.
+# Starts the program with the given environment and waits for its window and its controls.
 start() {
   run_program "$@" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Find State' |
+  window=$(timeout "$limit" xdotool search --sync --onlyvisible --pid "$pid" --name '^Find State' |
     head -n 1)
   [ -n "$window" ] || fail "the window did not appear"
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -48,194 +84,253 @@ start() {
   read -r mx my mw mh < <(find_control text "Standard State name abbreviations")
   settle
 }
+# Waits for the program to end, for up to SECONDS; its exit status goes to `status`.
+await_exit() {
+  timeout "$1" tail -s 0.05 --pid="$pid" -f /dev/null || return 1
+  status=0
+  wait "$pid" || status=$?
+}
+# Ends the program as the session does at log-out.
+stop() {
+  kill -TERM "$pid"
+  await_exit "$limit" || fail "SIGTERM did not end the program"
+}
+# Closes the window as its title bar's button does; the program must end with 0.
+close() {
+  "$drivers/close_window" "$window"
+  await_exit "$limit" || fail "closing the window did not end the program"
+  [ "$status" -eq 0 ] || fail "closed, the program exited with $status"
+}
 quiet() { [ ! -s "$out/stderr.log" ] || fail "it wrote to standard error: $(cat "$out/stderr.log")"; }
+running() { kill -0 "$pid" 2>/dev/null; }
 
 # The object's extents on screen, found through the accessibility bus.
 find_control() { /usr/bin/python3 "$here/atspi.py" "$pid" find "$@"; }
+tree() { /usr/bin/python3 "$here/atspi.py" "$pid" tree; }
+expect_in_tree() { grep -qxF -- "$1" "$2" || fail "not in the accessible tree: $1 (see $2)"; }
 # A real click at a point on screen, returning once the area X Y W H has been repainted.
 click() {
   "$drivers/click_paint" "$window" $(($1 - X)) $(($2 - Y)) $(($3 - X)) $(($4 - Y)) "$5" "$6" 1 \
     >/dev/null || fail "a click at $1,$2 repainted nothing"
 }
+# Returns once the window has finished what it is painting.
 settle() { "$drivers/click_paint" "$window" 0 0 0 0 1 1 0; }
 press_button() { click $((bx + bw / 2)) $((by + bh / 2)) "$lx" "$ly" $((mx + mw - lx)) $((my + mh - ly)); }
 click_credit() { click "$1" $((cy + ch / 2)) "$cx" "$cy" "$cw" "$ch"; }
 # The heading and the result area, which the button's hover and focus looks leave alone.
 results() { "$drivers/grab_screen" "$1" "$lx" "$ly" $((mx + mw - lx)) $((my + mh - ly)); }
 shot() { "$drivers/grab_screen" "$1" "$X" "$Y" "$WIDTH" "$HEIGHT"; }
+expect_designed_size() {
+  [ "$WIDTH" -eq "$designed_width" ] && [ "$HEIGHT" -eq "$designed_height" ] ||
+    fail "$1 the window is ${WIDTH}x$HEIGHT, designed ${designed_width}x$designed_height"
+}
+read -r _ _ _ designed_width designed_height < <("$drivers/design_geometry" 96 | grep '^client ')
 
-start
-echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
-read -r _ _ _ width height < <("$drivers/design_geometry" 96 | grep '^client ')
-[ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
-  fail "the window is ${WIDTH}x$HEIGHT, designed ${width}x$height"
+scenario_opens_at_its_designed_size() {
+  start
+  echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
+  expect_designed_size "at 96 dpi"
+  stop
+}
 
 # The desktop matches the window to its menu entry, and shows the program's icon, which
 # arrives just after the first paint.
-for _ in $(seq 50); do
-  xprop -id "$window" WM_CLASS _NET_WM_ICON > "$out/xprop-full.txt"
-  grep -q '^_NET_WM_ICON(CARDINAL) = ' "$out/xprop-full.txt" && break
-  sleep 0.1
-done
-head -n 2 "$out/xprop-full.txt" > "$out/xprop.txt"
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../data/statepairs.desktop.in")
-grep -qx "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$out/xprop.txt" ||
-  fail "WM_CLASS does not match StartupWMClass=$wm_class: $(head -1 "$out/xprop.txt")"
-grep -q '^_NET_WM_ICON(CARDINAL) = ' "$out/xprop.txt" || fail "the window has no icon"
+scenario_matches_its_menu_entry_and_shows_its_icon() {
+  start
+  has_icon() {
+    xprop -id "$window" WM_CLASS _NET_WM_ICON > "$out/xprop-full.txt"
+    grep -q '^_NET_WM_ICON(CARDINAL) = ' "$out/xprop-full.txt"
+  }
+  wait_until "$limit" has_icon || fail "the window has no icon"
+  head -n 2 "$out/xprop-full.txt" > "$out/xprop.txt"
+  local wm_class
+  wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../data/statepairs.desktop.in")
+  grep -qx "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$out/xprop.txt" ||
+    fail "WM_CLASS does not match StartupWMClass=$wm_class: $(head -1 "$out/xprop.txt")"
+  stop
+}
 
 # A screen reader finds the program's window by its title, and the list by its heading.
-tree() { /usr/bin/python3 "$here/atspi.py" "$pid" tree; }
-expect_in_tree() { grep -qxF -- "$1" "$2" || fail "not in the accessible tree: $1 (see $2)"; }
-tree > "$out/atspi-standard.txt"
-expect_in_tree "  frame 'Find State abbreviaitions embedded in state names  '" "$out/atspi-standard.txt"
-expect_in_tree "      text 'Standard State name abbreviations' [labelled-by 'Standard State name abbreviations']" \
-  "$out/atspi-standard.txt"
-grep -q "^      label 'Standard State name abbreviations' \[label-for 'Standard State name abbreviations'\]" \
-  "$out/atspi-standard.txt" || fail "the heading labels nothing (see $out/atspi-standard.txt)"
+scenario_screen_reader_finds_the_window_and_the_list() {
+  start
+  tree > "$out/atspi-standard.txt"
+  expect_in_tree "  frame 'Find State abbreviaitions embedded in state names  '" "$out/atspi-standard.txt"
+  expect_in_tree "      text 'Standard State name abbreviations' [labelled-by 'Standard State name abbreviations']" \
+    "$out/atspi-standard.txt"
+  grep -q "^      label 'Standard State name abbreviations' \[label-for 'Standard State name abbreviations'\]" \
+    "$out/atspi-standard.txt" || fail "the heading labels nothing (see $out/atspi-standard.txt)"
+  stop
+}
 
-shot "$out/standard-list.png"
-results "$stubs/standard.png"
-press_button
-shot "$out/search-results.png"
-results "$stubs/search.png"
-cmp -s "$stubs/standard.png" "$stubs/search.png" && fail "the click changed nothing"
-find_control label "State abbreviations embedded in names" >/dev/null
-tree > "$out/atspi-search.txt"
-expect_in_tree "      text 'State abbreviations embedded in names' [labelled-by 'State abbreviations embedded in names']" \
-  "$out/atspi-search.txt"
-press_button
-results "$stubs/again.png"
-cmp -s "$stubs/standard.png" "$stubs/again.png" || fail "a second click did not restore the list"
+# One click shows the search results under their heading, for the eye and the screen reader;
+# the next brings the standard list back.
+scenario_button_switches_between_the_lists() {
+  start
+  shot "$out/standard-list.png"
+  results "$out/standard.png"
+  press_button
+  shot "$out/search-results.png"
+  results "$out/search.png"
+  cmp -s "$out/standard.png" "$out/search.png" && fail "the click changed nothing"
+  find_control label "State abbreviations embedded in names" >/dev/null
+  tree > "$out/atspi-search.txt"
+  expect_in_tree "      text 'State abbreviations embedded in names' [labelled-by 'State abbreviations embedded in names']" \
+    "$out/atspi-search.txt"
+  press_button
+  results "$out/again.png"
+  cmp -s "$out/standard.png" "$out/again.png" || fail "a second click did not restore the list"
+  stop
+}
 
-for x in $((cx + 1)) $((cx + cw / 2)) $((cx + cw - 2)); do   # left end, middle, right end
-  click_credit "$x"
-done
-for _ in $(seq 100); do [ "$(wc -l < "$stubs/opened.log")" -ge 3 ] && break; sleep 0.1; done
-opened=$(wc -l < "$stubs/opened.log")
-[ "$opened" -eq 3 ] || fail "three clicks on the credit line opened $opened pages"
-# The page beside the program, or where EXPECTED_PAGE says it is installed.
-page=${EXPECTED_PAGE:-share/doc/statepairs/index.html}
-grep -qv "$page\$" "$stubs/opened.log" && fail "unexpected page: $(cat "$stubs/opened.log")"
-kill -0 "$pid" || fail "the program ended after opening its page"
+# Anywhere along the credit line, a click opens the home page once, and the program runs on.
+scenario_credit_line_opens_the_home_page() {
+  start
+  local x
+  for x in $((cx + 1)) $((cx + cw / 2)) $((cx + cw - 2)); do # left end, middle, right end
+    click_credit "$x"
+  done
+  three_opened() { [ "$(wc -l < "$stubs/opened.log")" -ge 3 ]; }
+  wait_until "$limit" three_opened || true
+  local opened
+  opened=$(wc -l < "$stubs/opened.log")
+  [ "$opened" -eq 3 ] || fail "three clicks on the credit line opened $opened pages"
+  # The page beside the program, or where EXPECTED_PAGE says it is installed.
+  local page=${EXPECTED_PAGE:-share/doc/statepairs/index.html}
+  grep -qv "$page\$" "$stubs/opened.log" && fail "unexpected page: $(cat "$stubs/opened.log")"
+  running || fail "the program ended after opening its page"
+  stop
+}
 
-"$drivers/close_window" "$window"
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program exited with $status"
-quiet
+scenario_closing_the_window_ends_it_with_0() {
+  start
+  press_button
+  close
+  quiet
+}
 
 # With no browser and no opener anywhere on PATH, the credit line changes nothing.
-empty=$(mktemp -d)
-start -u BROWSER -u DEFAULT_BROWSER PATH="$empty"
-results "$empty/before.png"
-click_credit $((cx + cw / 2))
-results "$empty/after.png"
-kill -0 "$pid" || fail "the program ended when no browser could be found"
-cmp -s "$empty/before.png" "$empty/after.png" || fail "the window changed when no browser was found"
-rm -rf "$empty"
-kill -TERM "$pid"
-wait "$pid" 2>/dev/null || true
+scenario_credit_line_without_a_browser_changes_nothing() {
+  mkdir -p "$scratch/empty"
+  start -u BROWSER -u DEFAULT_BROWSER PATH="$scratch/empty"
+  results "$out/before.png"
+  click_credit $((cx + cw / 2))
+  results "$out/after.png"
+  running || fail "the program ended when no browser could be found"
+  cmp -s "$out/before.png" "$out/after.png" || fail "the window changed when no browser was found"
+  stop
+}
 
 # With standard error closed, or a pipe nobody reads, the warning of a credit click without an
 # opener must neither freeze the window nor end the program; closing it still ends it with 0.
-exec {broken}> >(exec true)
-wait $! 2>/dev/null || true
-empty=$(mktemp -d)
-for stderr_mode in closed broken; do
-  start -u BROWSER -u DEFAULT_BROWSER PATH="$empty"
+warning_keeps_it_answering() {
+  stderr_mode=$1
+  mkdir -p "$scratch/empty"
+  start -u BROWSER -u DEFAULT_BROWSER PATH="$scratch/empty"
   click_credit $((cx + cw / 2))
   press_button
   find_control label "State abbreviations embedded in names" >/dev/null ||
     fail "standard error $stderr_mode: the window stopped answering"
-  "$drivers/close_window" "$window"
-  status=0
-  timeout 10 tail --pid="$pid" -f /dev/null || fail "standard error $stderr_mode: close hung"
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "standard error $stderr_mode: exited with $status"
-done
-stderr_mode=log
-exec {broken}>&-
-rm -rf "$empty"
+  close
+}
+scenario_warning_to_a_closed_stderr_keeps_it_answering() { warning_keeps_it_answering closed; }
+scenario_warning_to_a_broken_pipe_keeps_it_answering() {
+  exec {broken}> >(exec true)
+  wait $! 2>/dev/null || true
+  warning_keeps_it_answering broken
+}
 
 # A scale factor that would make the window invisible is dropped, with a word why.
-start QT_SCALE_FACTOR=0
-[ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
-  fail "with QT_SCALE_FACTOR=0 the window is ${WIDTH}x$HEIGHT"
-grep -q 'ignoring QT_SCALE_FACTOR="0"' "$out/stderr.log" || fail "no word on QT_SCALE_FACTOR=0"
-kill -TERM "$pid"
-wait "$pid" 2>/dev/null || true
+scenario_zero_scale_factor_is_dropped() {
+  start QT_SCALE_FACTOR=0
+  expect_designed_size "with QT_SCALE_FACTOR=0"
+  grep -q 'ignoring QT_SCALE_FACTOR="0"' "$out/stderr.log" || fail "no word on QT_SCALE_FACTOR=0"
+  stop
+}
 
 # Under a dark scheme from the qt6ct platform theme every text reads, in both modes; switched
 # back to light while running, the window takes its designed colours again.
-theme=$(mktemp -d)
-mkdir -p "$theme/.config/qt6ct"
-# qt6ct watches its folder, so a new file is moved in as its own tool saves one.
-scheme() {
-  printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/%s.conf\ncustom_palette=%s\nstyle=Fusion\n' \
-    "$1" "$2" > "$theme/new.conf"
-  mv "$theme/new.conf" "$theme/.config/qt6ct/qt6ct.conf"
+scenario_texts_read_on_a_dark_scheme_and_back() {
+  local theme=$scratch/theme
+  mkdir -p "$theme/.config/qt6ct"
+  # qt6ct watches its folder, so a new file is moved in as its own tool saves one.
+  scheme() {
+    printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/%s.conf\ncustom_palette=%s\nstyle=Fusion\n' \
+      "$1" "$2" > "$theme/new.conf"
+    mv "$theme/new.conf" "$theme/.config/qt6ct/qt6ct.conf"
+  }
+  # Each text's area on screen, relative to the window, its frame left out.
+  texts() {
+    local t=$text_inset c=$credit_inset
+    echo "puzzle $((px - X + t)) $((py - Y + t)) $((pw - 2 * t)) $((ph - 2 * t))"
+    echo "button $((bx - X + t)) $((by - Y + t)) $((bw - 2 * t)) $((bh - 2 * t))"
+    echo "credit $((cx - X + c)) $((cy - Y + c)) $((cw - 2 * c)) $((ch - 2 * c))"
+    echo "heading $((lx - X)) $((ly - Y)) $lw $lh"
+    echo "results $((mx - X + t)) $((my - Y + t)) $((mw - results_right)) $((mh - 2 * t))"
+  }
+  expect_readable() {
+    shot "$out/$1.png"
+    local name ax ay aw ah ratio
+    while read -r name ax ay aw ah; do
+      ratio=$("$drivers/measure_legibility" "$out/$1.png" "$ax" "$ay" "$aw" "$ah")
+      echo "$1: $name $ratio:1"
+      awk -v r="$ratio" -v min="$min_contrast" 'BEGIN { exit !(r >= min) }' ||
+        fail "$1: the $name reads at only $ratio:1"
+    done < <(texts)
+  }
+  credit_changed() {
+    "$drivers/grab_screen" "$theme/now.png" "$cx" "$cy" "$cw" "$ch"
+    ! cmp -s "$theme/dark.png" "$theme/now.png"
+  }
+  scheme darker true
+  start HOME="$theme" XDG_CONFIG_HOME="$theme/.config" QT_QPA_PLATFORMTHEME=qt6ct
+  expect_readable dark-standard-list
+  press_button
+  expect_readable dark-search-results
+  "$drivers/grab_screen" "$theme/dark.png" "$cx" "$cy" "$cw" "$ch"
+  scheme darker false
+  wait_until "$limit" credit_changed || fail "the window did not follow the scheme back to light"
+  settle
+  expect_readable light-again-search-results
+  stop
 }
-# Each text's area on screen, relative to the window, its frame left out; the result list
-# also without its scroll bar.
-texts() {
-  echo "puzzle $((px - X + 4)) $((py - Y + 4)) $((pw - 8)) $((ph - 8))"
-  echo "button $((bx - X + 4)) $((by - Y + 4)) $((bw - 8)) $((bh - 8))"
-  echo "credit $((cx - X + 2)) $((cy - Y + 2)) $((cw - 4)) $((ch - 4))"
-  echo "heading $((lx - X)) $((ly - Y)) $lw $lh"
-  echo "results $((mx - X + 4)) $((my - Y + 4)) $((mw - 30)) $((mh - 8))"
-}
-expect_readable() {
-  shot "$out/$1.png"
-  while read -r name ax ay aw ah; do
-    ratio=$("$drivers/measure_legibility" "$out/$1.png" "$ax" "$ay" "$aw" "$ah")
-    echo "$1: $name $ratio:1"
-    awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "$1: the $name reads at only $ratio:1"
-  done < <(texts)
-}
-scheme darker true
-start HOME="$theme" XDG_CONFIG_HOME="$theme/.config" QT_QPA_PLATFORMTHEME=qt6ct
-expect_readable dark-standard-list
-press_button
-expect_readable dark-search-results
-"$drivers/grab_screen" "$theme/dark.png" "$cx" "$cy" "$cw" "$ch"
-scheme darker false
-for _ in $(seq 100); do
-  "$drivers/grab_screen" "$theme/now.png" "$cx" "$cy" "$cw" "$ch"
-  cmp -s "$theme/dark.png" "$theme/now.png" || break
-  sleep 0.1
-done
-cmp -s "$theme/dark.png" "$theme/now.png" && fail "the window did not follow the scheme back to light"
-settle
-expect_readable light-again-search-results
-kill -TERM "$pid"
-wait "$pid" 2>/dev/null || true
-rm -rf "$theme"
 
 # Wherever it is installed, the window opens at its designed size: a long path in the credit
 # line gives way rather than widening the window.
-nested=$(mktemp -d)/home/someone/projects/github.com/some-org/statepairs/build/run/$(printf 'deeper/%.0s' $(seq 12))bin
-mkdir -p "$nested"
-cp "$program" "$nested/statepairs"
-program_was=$program
-program=$nested/statepairs
-start
-[ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
-  fail "installed under a ${#nested}-character path, the window is ${WIDTH}x$HEIGHT"
-kill -TERM "$pid"
-wait "$pid" 2>/dev/null || true
-program=$program_was
-rm -rf "${nested%%/home/*}"
+scenario_designed_size_under_a_long_install_path() {
+  local nested
+  nested=$scratch/home/someone/projects/github.com/some-org/statepairs/build/run/$(printf 'deeper/%.0s' $(seq 12))bin
+  mkdir -p "$nested"
+  cp "$program" "$nested/statepairs"
+  program=$nested/statepairs
+  start
+  expect_designed_size "installed under a ${#nested}-character path,"
+  stop
+}
 
 # SIGTERM ends it at once, without a word.
-start
-kill -TERM "$pid"
-for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program"
-wait "$pid" 2>/dev/null || true
-quiet
-echo "passed: both modes shown, three pages opened, closed with exit code 0," \
-  "no browser handled with standard error a log, closed or a broken pipe, a zero scale" \
-  "factor dropped, every text readable on a dark scheme and back, the designed size under a" \
-  "long install path, SIGTERM obeyed"
+scenario_sigterm_ends_it_quietly() {
+  start
+  stop
+  quiet
+}
+
+# Any opener the program starts is this stub, which only notes what it was asked to open.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+stubs=$scratch/stubs
+mkdir -p "$stubs"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$stubs" > "$stubs/xdg-open"
+chmod +x "$stubs/xdg-open"
+export PATH="$stubs:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+for scenario in "$@"; do
+  declare -F "scenario_$scenario" >/dev/null || fail "no scenario $scenario (see --list)"
+  out=$screenshots/$scenario
+  rm -rf "$out"
+  mkdir -p "$out"
+  : > "$stubs/opened.log"
+  echo "== $scenario"
+  # A subshell each, so that no scenario sees what another one left.
+  ("scenario_$scenario")
+  echo "passed: $scenario"
+done

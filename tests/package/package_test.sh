@@ -29,13 +29,8 @@ dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/games/statepairs"
 hardening-check --nocfprotection "$program"
 
+# Every desktop scenario, on the packaged program: each waits for its window and controls.
 echo "== the packaged program"
-QT_QPA_PLATFORM=offscreen "$program" 2>"$work/err.log" &
-pid=$!
-sleep 2
-kill -0 "$pid" 2>/dev/null || fail "it did not keep running: $(cat "$work/err.log")"
-kill -TERM "$pid"
-wait "$pid" || true
 EXPECTED_PAGE="$work/root/usr/share/doc/statepairs/index.html" \
   "$desktop_test" "$program" "$drivers" "$work/screenshots"
 echo "passed: validators, lintian and hardening-check are clean; the package runs"
