@@ -315,8 +315,10 @@ TEST(CreditLineFitTest, TheAddressGivesWayInTheMiddleAndNeverWidensTheWindow) {
     EXPECT_EQ(face->text(QAccessible::Name), credit + QString::fromUtf8(" · opens the home page"));
     EXPECT_EQ(face->text(QAccessible::Description), c.address);
 
-    // Wide enough again, the whole text returns.
-    window.resize(line->fontMetrics().horizontalAdvance(line->fullText()) + 100, 100);
+    // Wide enough again, the whole text returns. The line is widened, not its window: Windows
+    // keeps a top-level window within the screen, and these addresses are wider than one.
+    column->removeWidget(line);
+    line->resize(line->fontMetrics().horizontalAdvance(line->fullText()) + 100, line->height());
     QTest::qWait(0);
     EXPECT_EQ(line->text().replace("&&", "&"), line->fullText());
   }
