@@ -221,7 +221,7 @@ class CreditLineTest : public Form1Test {
   // The home page each open must deliver.
   static void ExpectHomePage(const QUrl& url) {
     if (url.isLocalFile()) {
-      EXPECT_TRUE(url.toLocalFile().endsWith("/share/doc/statepairs/index.html"))
+      EXPECT_TRUE(url.toLocalFile().endsWith("/" STATEPAIRS_PAGE_PATH))
           << url.toString().toStdString();
       EXPECT_TRUE(QFileInfo::exists(url.toLocalFile())) << url.toString().toStdString();
     } else {
