@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -13,6 +14,16 @@ bool AsksForInfo(int argc, char* argv[]) {
     }
   }
   return false;
+}
+
+// Qt's showHelp() and showVersion() would exit 0 after a failed write, and on Windows show a
+// message box whenever they cannot tell that a console is there.
+int Print(const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  const auto size = static_cast<std::size_t>(bytes.size());
+  const bool written =
+      std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
+  return written ? 0 : 1;
 }
 
 }  // namespace
@@ -29,6 +40,9 @@ int AnswerInfoOptions(int argc, char* argv[]) {
   const QCommandLineOption version = parser.addVersionOption();
   // Unknown options are ignored, as on an ordinary start.
   parser.parse(QCoreApplication::arguments());
-  if (parser.isSet(version)) parser.showVersion();
-  parser.showHelp(0);
+  if (parser.isSet(version)) {
+    return Print(QCoreApplication::applicationName() + u' ' +
+                 QCoreApplication::applicationVersion() + u'\n');
+  }
+  return Print(parser.helpText());
 }

@@ -3,10 +3,8 @@
 
 #include "after_first_paint.h"
 #include "command_line.h"
-#include "display_check.h"
-#include "font_warm_up.h"
 #include "form1.h"
-#include "process_setup.h"
+#include "platform.h"
 
 int main(int argc, char* argv[]) {
   PrepareProcess();
@@ -14,15 +12,14 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(QStringLiteral(STATEPAIRS_VERSION));
   if (const int status = AnswerInfoOptions(argc, argv); status >= 0) return status;
 
-  FontWarmUp fonts;
-  DisplayCheck check(argc, argv);
+  StartUp start_up(argc, argv);
   QApplication application(argc, argv);
-  fonts.Wait();
+  start_up.ApplicationMade();
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(STATEPAIRS_APP_ID));
 
   TForm1 Form1;
-  AfterFirstPaint(&Form1, [&check] {
+  AfterFirstPaint(&Form1, [&start_up] {
     // Finding the icon in the theme and reading it (the image readers are looked up first)
     // held the first paint up by about 13 ms of 68: desktop_bench.sh against a build that
     // sets it before show, ratio 0.82 over 450 paired rounds. The desktop takes up an icon
@@ -31,7 +28,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral(STATEPAIRS_APP_ID), QIcon(QStringLiteral(":/icons/statepairs-48.png"))));
     // Until the window is up, a display that goes away is the one thing worth saying: what
     // the toolkit said on the way there is passed on only now.
-    check.Passed();
+    start_up.WindowUp();
   });
   Form1.show();
   return application.exec();

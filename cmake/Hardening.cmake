@@ -1,9 +1,15 @@
 # Debian's hardening for release builds: the flags dpkg-buildflags gives with hardening=+all
 # (fortified sources, stack protector and clash protection, control-flow protection, full
-# RELRO with immediate binding), plus position-independent executables.
+# RELRO with immediate binding), plus position-independent executables. On Windows, where
+# the linker takes none of the ELF options, the counterparts there: fortified sources and
+# the stack protector (their library, libssp, linked in with the rest of the runtime), and
+# address-space randomisation with a non-executable stack and heap.
 option(STATEPAIRS_HARDENING "Build with Debian's hardening flags" ON)
 
-if(STATEPAIRS_HARDENING)
+if(STATEPAIRS_HARDENING AND WIN32)
+  add_compile_options(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security)
+  add_link_options(-fstack-protector-strong -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+elseif(STATEPAIRS_HARDENING)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   include(CheckPIESupported)
   check_pie_supported()

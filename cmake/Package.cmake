@@ -1,7 +1,7 @@
 # A Debian package: cpack -G DEB in the build folder, configured with
 # -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games as Debian files its games.
 set(CPACK_PACKAGE_NAME statepairs)
-set(CPACK_PACKAGE_VENDOR "The State Pairs authors")
+set(CPACK_PACKAGE_VENDOR "${STATEPAIRS_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "The State Pairs authors <maintainers@statepairs.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word puzzle about the letter pairs in US state names")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -35,3 +35,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-
   x11-utils dbus-daemon valgrind at-spi2-core python3-pyatspi weston qt6-wayland qt6ct)
 # What checking the installed files and the Debian package needs.
 PACKAGING_PACKAGES=(desktop-file-utils appstream appstream-compose lintian devscripts)
+# What making the Windows release needs: the cross compiler, the tools to fetch and unpack
+# Qt's source, the build machine's Qt of the same version (its moc, rcc and uic), and the
+# installer builder.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools nsis)
+# What testing it needs on top: Wine to run it.
+WINDOWS_TEST_PACKAGES=(wine wine64)

@@ -278,7 +278,7 @@ class CreditLineTest : public Form1Test {
   // The home page each open must deliver.
   static void ExpectHomePage(const QUrl& url) {
     if (url.isLocalFile()) {
-      EXPECT_TRUE(url.toLocalFile().endsWith("/share/doc/statepairs/index.html"))
+      EXPECT_TRUE(url.toLocalFile().endsWith("/" STATEPAIRS_PAGE_PATH))
           << url.toString().toStdString();
       EXPECT_TRUE(QFileInfo::exists(url.toLocalFile())) << url.toString().toStdString();
     } else {
@@ -372,8 +372,10 @@ TEST(CreditLineFitTest, TheAddressGivesWayInTheMiddleAndNeverWidensTheWindow) {
     EXPECT_EQ(face->text(QAccessible::Name), credit + QString::fromUtf8(" · opens the home page"));
     EXPECT_EQ(face->text(QAccessible::Description), c.address);
 
-    // Wide enough again, the whole text returns.
-    window.resize(line->fontMetrics().horizontalAdvance(line->fullText()) + 100, 100);
+    // Wide enough again, the whole text returns. The line is widened, not its window: Windows
+    // keeps a top-level window within the screen, and these addresses are wider than one.
+    column->removeWidget(line);
+    line->resize(line->fontMetrics().horizontalAdvance(line->fullText()) + 100, line->height());
     QTest::qWait(0);
     EXPECT_EQ(line->text().replace("&&", "&"), line->fullText());
   }
