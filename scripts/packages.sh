@@ -26,8 +26,8 @@ need_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
-# What building and running the program needs, and making its Debian package: CPack reads the
-# program's libraries with file and dpkg-shlibdeps (from dpkg-dev) to name what it depends on.
+# What building and running the program needs, and making its Debian package: CPack finds the
+# program with file and asks dpkg-shlibdeps (dpkg-dev) which packages its libraries are in.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue
   file dpkg-dev)
 # What the tests and benchmarks need on top.

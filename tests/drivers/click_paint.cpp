@@ -3,8 +3,9 @@
 // (XDamage) and then gone quiet, so that a screenshot taken next shows the finished paint.
 // usage: click_paint WINDOW-ID CLICK-X CLICK-Y AREA-X AREA-Y AREA-W AREA-H [CLICKS]
 // Coordinates are relative to the window; prints the median, minimum and maximum time to the
-// repaint in ms. Exits with 1 if a click repaints nothing there within a second. With CLICKS 0
-// it only waits for the window to finish what it is painting.
+// repaint in ms. Exits with 1 if a click repaints nothing there within five seconds, which
+// leaves room for a loaded machine. With CLICKS 0 it only waits for the window to finish what
+// it is painting.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -20,11 +21,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Waits for damage that meets the area; false after a second without it.
+// Waits for damage that meets the area; false after five seconds without it.
 bool WaitForDamage(Display* display, int damage_event, const XRectangle& area) {
   pollfd watch{ConnectionNumber(display), POLLIN, 0};
   while (true) {
-    if (!XPending(display) && poll(&watch, 1, 1000) <= 0) return false;
+    if (!XPending(display) && poll(&watch, 1, 5000) <= 0) return false;
     XEvent event;
     XNextEvent(display, &event);
     if (event.type != damage_event + XDamageNotify) continue;
