@@ -25,6 +25,6 @@ class StartUp {
   void WindowUp();
 
  private:
-  struct Parts;
-  std::unique_ptr<Parts> parts;
+  struct Guards;
+  std::unique_ptr<Guards> guards;
 };

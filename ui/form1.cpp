@@ -118,8 +118,8 @@ void TForm1::CreateControls() {
 
   // A flat button rather than a label: it takes focus, presses with Space and Return, and
   // offers screen readers a press action.
-  StaticText1 = new CreditLine(QString::fromUtf8("© 2026 The State Pairs authors"),
-                               HomePageUrl().toDisplayString(QUrl::PreferLocalFile), this);
+  StaticText1 =
+      new CreditLine(QString::fromUtf8("© 2026 The State Pairs authors"), HomePageText(), this);
   StaticText1->setObjectName("StaticText1");
   StaticText1->setFlat(true);
   StaticText1->setAutoDefault(true);

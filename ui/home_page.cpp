@@ -13,3 +13,8 @@ QUrl HomePageUrl() {
   return QUrl::fromLocalFile(
       QDir::cleanPath(bindir.filePath(QString::fromUtf8(kInstalledHomePage))));
 }
+
+QString HomePageText() {
+  const QUrl page = HomePageUrl();
+  return page.isLocalFile() ? QDir::toNativeSeparators(page.toLocalFile()) : page.toDisplayString();
+}

@@ -5,18 +5,18 @@
 
 // PrepareProcess is in process_setup.cpp.
 
-struct StartUp::Parts {
+struct StartUp::Guards {
   // First, so that the font configuration loads while the display connects.
   FontWarmUp fonts;
   DisplayCheck check;
 
-  Parts(int argc, char* argv[]) : check(argc, argv) {}
+  Guards(int argc, char* argv[]) : check(argc, argv) {}
 };
 
-StartUp::StartUp(int argc, char* argv[]) : parts(std::make_unique<Parts>(argc, argv)) {}
+StartUp::StartUp(int argc, char* argv[]) : guards(std::make_unique<Guards>(argc, argv)) {}
 
 StartUp::~StartUp() = default;
 
-void StartUp::ApplicationMade() { parts->fonts.Wait(); }
+void StartUp::ApplicationMade() { guards->fonts.Wait(); }
 
-void StartUp::WindowUp() { parts->check.Passed(); }
+void StartUp::WindowUp() { guards->check.Passed(); }

@@ -87,9 +87,9 @@ void CheckAskedPlatform(int argc, char* argv[]) {
 
 void PrepareProcess() { JoinParentConsole(); }
 
-struct StartUp::Parts {};
+struct StartUp::Guards {};
 
-StartUp::StartUp(int argc, char* argv[]) : parts(std::make_unique<Parts>()) {
+StartUp::StartUp(int argc, char* argv[]) : guards(std::make_unique<Guards>()) {
   CheckAskedPlatform(argc, argv);
   holding = true;
   previous = qInstallMessageHandler(Guard);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGlyphRun>
@@ -342,8 +343,14 @@ TEST_F(CreditLineTest, NamesAuthorYearAndPage) {
   EXPECT_TRUE(text.startsWith(QString::fromUtf8("© 2026 The State Pairs authors")));
   QTest::mouseClick(ui->StaticText1, Qt::LeftButton);
   ASSERT_EQ(catcher.opened.size(), 1);
-  const QString address = catcher.opened.first().toDisplayString(QUrl::PreferLocalFile);
+  // A local page reads as a path written on this system.
+  const QUrl page = catcher.opened.first();
+  const QString address =
+      page.isLocalFile() ? QDir::toNativeSeparators(page.toLocalFile()) : page.toDisplayString();
   EXPECT_TRUE(text.endsWith(address)) << "the build tree's address fits the window";
+#ifdef Q_OS_WIN
+  if (page.isLocalFile()) EXPECT_FALSE(text.contains(QLatin1Char('/'))) << text.toStdString();
+#endif
   EXPECT_EQ(ui->StaticText1->toolTip(), address);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(ui->StaticText1)->text(QAccessible::Description),
             address);
