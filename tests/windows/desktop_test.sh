@@ -11,7 +11,8 @@ set -euo pipefail
 zip=$(realpath "$1") drivers=$(realpath "$2") data=$(realpath "$3") out=$4
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=desktop
-run() { "$here/wine-run" --prefix "$prefix" "$@"; }
+regs=()
+run() { "$here/wine-run" --prefix "$prefix" "${regs[@]}" "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # A program left running by a failure would cover the next run's window.
 pid_file=
@@ -90,15 +91,20 @@ expect_results() {
   diff "$data/$1" "$out/copied.txt" | head -20 >&2
   fail "the result list is not $1"
 }
+# A click in the list takes away the selection the copying left, for screenshots as a user sees
+# the window.
+deselect() { click Memo2; }
 shot() { run "$drivers/grab_screen.exe" "$(windows_path "$out/$1")" "$X" "$Y" "$WIDTH" "$HEIGHT"; }
 
 start
 [ "$WIDTH" -le 1920 ] && [ "$HEIGHT" -le 1080 ] && [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] ||
   fail "the window runs off the screen"
 expect_results standard_lines.txt
+deselect
 shot standard-list.png
 click SearchBtn
 expect_results result_lines.txt
+deselect
 shot search-results.png
 click SearchBtn
 expect_results standard_lines.txt
@@ -120,5 +126,46 @@ xdotool key --clearmodifiers alt+F4
 status=0
 wait "$runner" || status=$?
 [ "$status" -eq 0 ] || fail "closing the window ended the program with $status"
+
+# In dark system colours, every text of the window on screen reads at 4.5:1 in both modes.
+prefix=dark
+regs=(--reg "$here/dark.reg")
+eval "$(run --session)"
+export DISPLAY
+start
+expect_results standard_lines.txt
+deselect
+texts() {
+  local name x y w h
+  for name in Memo1 SearchBtn StaticText1 DisplayLbl Memo2; do
+    read -r x y w h < <(control "$name")
+    # Inside the control's frame; the result list also without its scroll bar.
+    case $name in
+      Memo2) echo "$name $((left - X + x + 4)) $((top - Y + y + 4)) $((w - 30)) $((h - 8))" ;;
+      StaticText1) echo "$name $((left - X + x + 2)) $((top - Y + y + 2)) $((w - 4)) $((h - 4))" ;;
+      DisplayLbl) echo "$name $((left - X + x)) $((top - Y + y)) 200 $h" ;;
+      *) echo "$name $((left - X + x + 4)) $((top - Y + y + 4)) $((w - 8)) $((h - 8))" ;;
+    esac
+  done
+}
+expect_readable() {
+  shot "$1.png"
+  while read -r name x y w h; do
+    ratio=$(run "$drivers/measure_legibility.exe" "$(windows_path "$out/$1.png")" "$x" "$y" "$w" "$h" |
+      tr -d '\r')
+    echo "$1: $name $ratio:1"
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "$1: $name reads at only $ratio:1"
+  done < <(texts)
+}
+expect_readable dark-standard-list
+click SearchBtn
+expect_results result_lines.txt
+deselect
+expect_readable dark-search-results
+xdotool key --clearmodifiers alt+F4
+status=0
+wait "$runner" || status=$?
+[ "$status" -eq 0 ] || fail "closing the dark window ended the program with $status"
+
 echo "passed: both lists read back as the fixtures say, the home page handed to the desktop's" \
-  "opener by winebrowser, closed with exit code 0"
+  "opener by Wine, closed with exit code 0; in dark colours every text reads at 4.5:1"
