@@ -38,4 +38,4 @@ PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream appstream-compose lint
 # installer builder.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools nsis)
 # What testing it needs on top: Wine to run it.
-WINDOWS_TEST_PACKAGES=(wine wine64)
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xdotool xclip unzip)
