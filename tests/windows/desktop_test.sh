@@ -127,14 +127,8 @@ status=0
 wait "$runner" || status=$?
 [ "$status" -eq 0 ] || fail "closing the window ended the program with $status"
 
-# In dark system colours, every text of the window on screen reads at 4.5:1 in both modes.
-prefix=dark
-regs=(--reg "$here/dark.reg")
-eval "$(run --session)"
-export DISPLAY
-start
-expect_results standard_lines.txt
-deselect
+# In dark and in high-contrast system colours, every text of the window on screen reads at
+# 4.5:1 in both modes.
 texts() {
   local name x y w h
   for name in Memo1 SearchBtn StaticText1 DisplayLbl Memo2; do
@@ -157,15 +151,25 @@ expect_readable() {
     awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "$1: $name reads at only $ratio:1"
   done < <(texts)
 }
-expect_readable dark-standard-list
-click SearchBtn
-expect_results result_lines.txt
-deselect
-expect_readable dark-search-results
-xdotool key --clearmodifiers alt+F4
-status=0
-wait "$runner" || status=$?
-[ "$status" -eq 0 ] || fail "closing the dark window ended the program with $status"
+for scheme in dark contrast; do
+  prefix=$scheme
+  regs=(--reg "$here/$scheme.reg")
+  eval "$(run --session)"
+  export DISPLAY
+  start
+  expect_results standard_lines.txt
+  deselect
+  expect_readable "$scheme-standard-list"
+  click SearchBtn
+  expect_results result_lines.txt
+  deselect
+  expect_readable "$scheme-search-results"
+  xdotool key --clearmodifiers alt+F4
+  status=0
+  wait "$runner" || status=$?
+  [ "$status" -eq 0 ] || fail "closing the window in $scheme colours ended the program with $status"
+done
 
 echo "passed: both lists read back as the fixtures say, the home page handed to the desktop's" \
-  "opener by Wine, closed with exit code 0; in dark colours every text reads at 4.5:1"
+  "opener by Wine, closed with exit code 0; in dark and high-contrast colours every text reads" \
+  "at 4.5:1"
