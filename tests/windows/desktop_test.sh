@@ -92,8 +92,12 @@ expect_results() {
   fail "the result list is not $1"
 }
 # A click in the list takes away the selection the copying left, for screenshots as a user sees
-# the window.
-deselect() { click Memo2; }
+# the window: near its top, away from the copying's click, which it would make a double click.
+deselect() {
+  local x y w h
+  read -r x y w h < <(control Memo2)
+  xdotool mousemove $((left + x + 40)) $((top + y + 10)) click 1
+}
 shot() { run "$drivers/grab_screen.exe" "$(windows_path "$out/$1")" "$X" "$Y" "$WIDTH" "$HEIGHT"; }
 
 start
