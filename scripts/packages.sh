@@ -40,5 +40,5 @@ PACKAGING_PACKAGES=(desktop-file-utils appstream appstream-compose lintian devsc
 # Qt's source, the build machine's Qt of the same version (its moc, rcc and uic), and the
 # installer builder.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools nsis)
-# What testing it needs on top: Wine to run it.
-WINDOWS_TEST_PACKAGES=(wine wine64)
+# What testing it needs on top: Wine to run it, an X server and the tools that drive it.
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xdotool xclip unzip)

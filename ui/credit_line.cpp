@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace {
@@ -33,18 +34,29 @@ CreditLine::CreditLine(const QString& credit_text, const QString& page_address, 
 
 QString CreditLine::fullText() const { return credit + QString::fromUtf8(kPageLead) + address; }
 
-void CreditLine::paintEvent(QPaintEvent* /*event*/) {
-  // A painter takes the application's direction for its text, not the widget's.
-  QStylePainter painter(this);
-  painter.setLayoutDirection(Qt::LeftToRight);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  painter.drawControl(QStyle::CE_PushButton, option);
-}
-
 void CreditLine::resizeEvent(QResizeEvent* event) {
   QPushButton::resizeEvent(event);
   FitText();
+}
+
+void CreditLine::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  // A painter takes the application's direction for its text, not the widget's.
+  painter.setLayoutDirection(Qt::LeftToRight);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+  // The text across the whole line: the button margins some styles keep (windows,
+  // windowsvista) leave a line this low too little height, and clip the descenders and the
+  // underline.
+  option.rect = rect();
+  painter.drawControl(QStyle::CE_PushButtonLabel, option);
 }
 
 void CreditLine::changeEvent(QEvent* event) {

@@ -2,9 +2,9 @@
 # The installer's round trip in a fresh Wine prefix, as an administrator would script it:
 # silent install, then the Start-menu entry, the uninstall entry under Apps and the program
 # starting from where it was installed; silent uninstall, then no file and no entry left.
-# usage: installer_test.sh SETUP.EXE APP-ID
+# usage: installer_test.sh SETUP.EXE APP-ID [GRAB_SCREEN.EXE SCREENSHOT.PNG]
 set -euo pipefail
-setup=$(realpath "$1") app_id=$2
+setup=$(realpath "$1") app_id=$2 grab=${3:-} screenshot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 run() { "$here/wine-run" --prefix installer "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -53,6 +53,13 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$(cat "$pid_file"
   head -n 1) || true
 [ -n "$window" ] || fail "the installed program showed no window"
 echo "   window $window: $(xdotool getwindowname "$window")"
+if [ -n "$grab" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  mkdir -p "$(dirname "$screenshot")"
+  target=$(realpath -m "$screenshot")
+  run "$grab" "Z:${target//\//\\}" "$X" "$Y" "$WIDTH" "$HEIGHT"
+  echo "   screenshot: $screenshot"
+fi
 # Closed as Windows closes a program's windows when asked to: a WM_CLOSE to each.
 run --timeout 30 taskkill /im statepairs.exe >/dev/null
 status=0
