@@ -349,7 +349,9 @@ TEST_F(CreditLineTest, NamesAuthorYearAndPage) {
       page.isLocalFile() ? QDir::toNativeSeparators(page.toLocalFile()) : page.toDisplayString();
   EXPECT_TRUE(text.endsWith(address)) << "the build tree's address fits the window";
 #ifdef Q_OS_WIN
-  if (page.isLocalFile()) EXPECT_FALSE(text.contains(QLatin1Char('/'))) << text.toStdString();
+  if (page.isLocalFile()) {
+    EXPECT_FALSE(text.contains(QLatin1Char('/'))) << text.toStdString();
+  }
 #endif
   EXPECT_EQ(ui->StaticText1->toolTip(), address);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(ui->StaticText1)->text(QAccessible::Description),

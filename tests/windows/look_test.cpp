@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "contrast.h"
+#include "controls.h"
 #include "form1.h"
 #include "legibility.h"
 
@@ -63,11 +64,13 @@ class LookTest : public ::testing::TestWithParam<const char*> {
     QApplication::setStyle(QStyleFactory::create(GetParam()));
     ASSERT_EQ(QApplication::style()->name().toLower(), QString(GetParam()).toLower());
     form = std::make_unique<TForm1>();
+    ui = std::make_unique<Controls>(*form);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
 
   std::unique_ptr<TForm1> form;
+  std::unique_ptr<Controls> ui;
 };
 
 TEST_P(LookTest, WindowStaysOnTheScreen) {
@@ -81,7 +84,7 @@ TEST_P(LookTest, WindowStaysOnTheScreen) {
 // The credit line's letters, descenders and underline all inside the line: below the lowest
 // ink there is background, and one row of ink runs under the whole text.
 TEST_P(LookTest, CreditLineIsNotClipped) {
-  const QImage line = Painted(form->StaticText1);
+  const QImage line = Painted(ui->StaticText1);
   const QRgb background = MostCommon(line);
   int top = -1;
   int bottom = -1;
@@ -117,14 +120,14 @@ TEST_P(LookTest, CreditLineIsNotClipped) {
 class FrameTest : public LookTest {};
 
 TEST_P(FrameTest, PuzzleFrameIsWhole) {
-  const QImage panel = Painted(form->Panel1);
-  const QRect box = DeviceRect(form->Memo1);
+  const QImage panel = Painted(ui->Panel1);
+  const QRect box = DeviceRect(ui->Memo1);
   // Kept for a look when asked for.
   if (qEnvironmentVariableIsSet("LOOK_SHOTS")) {
     panel.copy(box.adjusted(-4, -4, 4, 4))
         .save(qEnvironmentVariable("LOOK_SHOTS") + "/frame-" + GetParam() + ".png");
   }
-  const QRgb page = form->Memo1->viewport()->palette().color(QPalette::Base).rgb() | 0xff000000u;
+  const QRgb page = ui->Memo1->viewport()->palette().color(QPalette::Base).rgb() | 0xff000000u;
   const QRgb outside = MostCommon(panel);
   struct Side {
     const char* name;
@@ -164,16 +167,16 @@ TEST_P(LookTest, EveryTextReadsInTheSystemColours) {
   for (int mode = 0; mode < 2; ++mode) {
     const QImage painted = Painted(form.get());
     const std::pair<const char*, QRect> texts[] = {
-        {"puzzle", area(form->Memo1->viewport(), 0)},  {"button", area(form->SearchBtn, 4)},
-        {"credit line", area(form->StaticText1, 2)},   {"heading", area(form->DisplayLbl, 0)},
-        {"results", area(form->Memo2->viewport(), 0)},
+        {"puzzle", area(ui->Memo1->viewport(), 0)},  {"button", area(ui->SearchBtn, 4)},
+        {"credit line", area(ui->StaticText1, 2)},   {"heading", area(ui->DisplayLbl, 0)},
+        {"results", area(ui->Memo2->viewport(), 0)},
     };
     for (const auto& [name, where] : texts) {
       const double ratio = Legibility(painted.copy(where));
       std::printf("%-13s mode %d  %-12s %5.2f:1\n", GetParam(), form->Tag, name, ratio);
       EXPECT_GE(ratio, contrast::kMinimum) << name << ", mode " << form->Tag;
     }
-    QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
+    QTest::mouseClick(ui->SearchBtn, Qt::LeftButton);
   }
 }
 
