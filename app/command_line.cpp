@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -29,6 +31,18 @@ int AnswerInfoOptions(int argc, char* argv[]) {
   const QCommandLineOption version = parser.addVersionOption();
   // Unknown options are ignored, as on an ordinary start.
   parser.parse(QCoreApplication::arguments());
-  if (parser.isSet(version)) parser.showVersion();
-  parser.showHelp(0);
+  const QString text = parser.isSet(version) ? QCoreApplication::applicationName() + u' ' +
+                                                   QCoreApplication::applicationVersion() + u'\n'
+                                             : parser.helpText();
+  // Written here rather than by the parser, which exits 0 even when the text was lost.
+  const QByteArray bytes = text.toLocal8Bit();
+  errno = 0;
+  if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=
+          static_cast<size_t>(bytes.size()) ||
+      std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "statepairs: cannot write to standard output: %s\n",
+                 std::strerror(errno != 0 ? errno : EIO));
+    return 1;
+  }
+  return 0;
 }
