@@ -2,19 +2,16 @@
 // text in a label unless started with --no-label.
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QWidget>
-#include <cmath>
 #include <cstring>
 
 #include "layout.h"
+#include "scale.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
-  const double scale = window.screen()->logicalDotsPerInch() / layout::kDesignDpi;
-  window.resize(static_cast<int>(std::lround(layout::kClientArea.width * scale)),
-                static_cast<int>(std::lround(layout::kClientArea.height * scale)));
+  window.resize(scale::Pixels(layout::kClientArea, scale::For(window.screen()).layout).size());
   if (!(argc == 2 && std::strcmp(argv[1], "--no-label") == 0)) {
     auto* label = new QLabel(QStringLiteral("Standard State name abbreviations"), &window);
     label->move(16, 16);

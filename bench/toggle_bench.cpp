@@ -9,17 +9,18 @@
 namespace {
 
 TForm1* form = nullptr;
+QPushButton* button = nullptr;
 
 // The press alone: the handler, the new text and the button's and heading's updates.
 void BM_Press(benchmark::State& state) {
-  for (auto _ : state) form->SearchBtn->click();
+  for (auto _ : state) button->click();
 }
 BENCHMARK(BM_Press)->Unit(benchmark::kMicrosecond);
 
 // The press and the repaint that shows it.
 void BM_PressAndPaint(benchmark::State& state) {
   for (auto _ : state) {
-    form->SearchBtn->click();
+    button->click();
     form->repaint();
   }
 }
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   window.show();
   QApplication::processEvents();
   form = &window;
+  button = window.findChild<QPushButton*>("SearchBtn");
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -23,13 +23,6 @@ class TForm1 : public QWidget, public statepairs::View {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
-  CreditLine* StaticText1 = nullptr;
-  QFrame* Panel1 = nullptr;
-  QPushButton* SearchBtn = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
-  QPlainTextEdit* Memo2 = nullptr;
-  QLabel* DisplayLbl = nullptr;
-
   statepairs::StringList states;
   statepairs::StringList abbrevs;
   int Tag = statepairs::kStandardMode;
@@ -55,14 +48,23 @@ class TForm1 : public QWidget, public statepairs::View {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Each has its own name as object name, by which tests and tools find it.
+  CreditLine* StaticText1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QPushButton* SearchBtn = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* Memo2 = nullptr;
+  QLabel* DisplayLbl = nullptr;
+
   void CreateControls();
   QRect Design(const layout::Rect& rect) const;
   void ApplyColours();
 
-  double scale = 1.0;
+  double layout_scale = 1.0;
   bool centred = false;
   bool colouring = false;
-  // Memo2's next text, shown in one call when the caret is placed, as the view allows: one
-  // call costs half as much as fifty appends.
+  // Memo2's next text, shown in one call when the caret is placed, as the view allows. A
+  // press then takes 0.25 ms against 1.46 ms with fifty appendPlainText calls, and 1.9 ms
+  // against 3.7 ms with its repaint (toggle_bench, medians of 3 runs of 10).
   QString results;
 };

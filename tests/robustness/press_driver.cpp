@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "form1.h"
+#include "modes.h"
 
 namespace {
 
 void Press(TForm1& form, int times) {
+  auto* button = form.findChild<QPushButton*>("SearchBtn");
   for (int k = 0; k < times; ++k) {
-    form.SearchBtn->click();
+    button->click();
     form.repaint();
     QApplication::processEvents();
   }
@@ -66,5 +68,6 @@ int main(int argc, char* argv[]) {
   const int presses = argc == 2 ? std::atoi(argv[1]) : 2000;
   Press(form, presses);
   std::printf("%d presses, mode %d\n", presses, form.Tag);
-  return form.Tag == presses % 2 ? 0 : 1;
+  const int expected = presses % 2 == 0 ? statepairs::kStandardMode : statepairs::kSearchMode;
+  return form.Tag == expected ? 0 : 1;
 }

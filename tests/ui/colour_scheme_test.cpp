@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "contrast.h"
+#include "controls.h"
 #include "form1.h"
 #include "legibility.h"
 
@@ -127,15 +128,16 @@ std::vector<NamedScheme> Schemes() {
 
 // Each text of the window, as an area of the window's own painting, borders left out.
 std::vector<std::pair<const char*, QRect>> TextAreas(const TForm1& form) {
+  const Controls ui(form);
   const auto in_form = [&form](const QWidget* widget, int inset) {
     const QRect area(widget->mapTo(&form, QPoint(0, 0)), widget->size());
     return area.adjusted(inset, inset, -inset, -inset);
   };
-  return {{"puzzle", in_form(form.Memo1->viewport(), 0)},
-          {"button", in_form(form.SearchBtn, 4)},
-          {"credit line", in_form(form.StaticText1, 2)},
-          {"heading", in_form(form.DisplayLbl, 0)},
-          {"results", in_form(form.Memo2->viewport(), 0)}};
+  return {{"puzzle", in_form(ui.Memo1->viewport(), 0)},
+          {"button", in_form(ui.SearchBtn, 4)},
+          {"credit line", in_form(ui.StaticText1, 2)},
+          {"heading", in_form(ui.DisplayLbl, 0)},
+          {"results", in_form(ui.Memo2->viewport(), 0)}};
 }
 
 // Reports each figure when `report` is set, for the record of what each scheme gives.
@@ -148,7 +150,7 @@ void ExpectEveryTextReadable(TForm1& form, const std::string& where, bool report
       if (report)
         std::printf("%-20s mode %d  %-12s %5.2f:1\n", where.c_str(), form.Tag, name, ratio);
     }
-    QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
+    QTest::mouseClick(Controls(form).SearchBtn, Qt::LeftButton);
   }
 }
 
@@ -174,24 +176,31 @@ TEST_F(ColourSchemeTest, EveryTextReadsOnEveryScheme) {
   }
 }
 
-TEST_F(ColourSchemeTest, TheDefaultSchemeKeepsTheDesignedColours) {
-  QApplication::setPalette(QApplication::style()->standardPalette());
-  auto form = Shown();
+// The colours as designed, which a scheme they read on leaves as they are.
+void ExpectDesignedColours(const TForm1& form, const std::string& where) {
+  const Controls ui(form);
   struct Case {
     const QWidget* widget;
     QPalette::ColorRole role;
     QColor designed;
   };
   const Case cases[] = {
-      {form->Memo1, QPalette::Base, QColor(255, 255, 234)},
-      {form->Memo1, QPalette::Text, QColor(0, 0, 0)},
-      {form->SearchBtn, QPalette::ButtonText, QColor(128, 0, 0)},
-      {form->StaticText1, QPalette::ButtonText, QColor(0, 0, 255)},
+      {ui.Memo1, QPalette::Base, QColor(255, 255, 234)},
+      {ui.Memo1->viewport(), QPalette::Base, QColor(255, 255, 234)},
+      {ui.Memo1, QPalette::Text, QColor(0, 0, 0)},
+      {ui.SearchBtn, QPalette::ButtonText, QColor(128, 0, 0)},
+      {ui.StaticText1, QPalette::ButtonText, QColor(0, 0, 255)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.widget->palette().color(c.role), c.designed)
-        << c.widget->objectName().toStdString() << " role " << c.role;
+        << where << ", " << c.widget->objectName().toStdString() << " role " << c.role;
   }
+}
+
+TEST_F(ColourSchemeTest, TheDefaultSchemeKeepsTheDesignedColours) {
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  auto form = Shown();
+  ExpectDesignedColours(*form, "default scheme");
 }
 
 // Counts the palette changes the controls go through.
@@ -239,10 +248,7 @@ TEST_F(ColourSchemeTest, FollowsTheSchemeWhileRunning) {
       QTest::qWait(50);
       EXPECT_EQ(changes.seen, settled) << how << scheme->name;
     }
-    EXPECT_EQ(form->Memo1->viewport()->palette().color(QPalette::Base), QColor(255, 255, 234))
-        << how;
-    EXPECT_EQ(form->SearchBtn->palette().color(QPalette::ButtonText), QColor(128, 0, 0)) << how;
-    EXPECT_EQ(form->StaticText1->palette().color(QPalette::ButtonText), QColor(0, 0, 255)) << how;
+    ExpectDesignedColours(*form, how + "back to the light scheme");
   }
 }
 

@@ -18,15 +18,21 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "controls.h"
 #include "layout.h"
+#include "modes.h"
 
 // Readable failures: GoogleTest finds this by argument-dependent lookup.
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
+
+using statepairs::kSearchMode;
+using statepairs::kStandardMode;
 
 // Stands in for the desktop's opener: records each address instead of launching anything.
 class UrlCatcher : public QObject {
@@ -44,9 +50,11 @@ class Form1Test : public ::testing::Test {
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ui.emplace(*form);
   }
 
   std::unique_ptr<TForm1> form;
+  std::optional<Controls> ui;
 };
 
 // What each mode shows: its flag, heading and button, and some of its 50 result lines.
@@ -57,11 +65,11 @@ struct ModeView {
   std::vector<std::pair<int, const char*>> lines;
 };
 
-const ModeView kStandard = {0,
+const ModeView kStandard = {kStandardMode,
                             "Standard State name abbreviations",
                             "Search for embedded abbreviations",
                             {{0, "Alabama=AL"}, {28, "New Hampshire=NH"}, {49, "Wyoming=WY"}}};
-const ModeView kSearch = {1,
+const ModeView kSearch = {kSearchMode,
                           "State abbreviations embedded in names",
                           "Show standard state abbreviations list",
                           {{0, "Alabama: AL, MA (2)"},
@@ -71,10 +79,11 @@ const ModeView kSearch = {1,
                            {49, "Wyoming: WY, MI (2)"}}};
 
 void ExpectMode(const TForm1& form, const ModeView& mode) {
+  const Controls ui(form);
   EXPECT_EQ(form.Tag, mode.tag);
-  EXPECT_EQ(form.DisplayLbl->text(), mode.heading);
-  EXPECT_EQ(form.SearchBtn->text(), mode.button);
-  const QStringList lines = form.Memo2->toPlainText().split('\n');
+  EXPECT_EQ(ui.DisplayLbl->text(), mode.heading);
+  EXPECT_EQ(ui.SearchBtn->text(), mode.button);
+  const QStringList lines = ui.Memo2->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 50);
   for (const auto& [index, line] : mode.lines) EXPECT_EQ(lines[index], line) << "line " << index;
 }
@@ -87,10 +96,11 @@ void ExpectCaretAtStart(const QPlainTextEdit* memo) {
 TEST_F(Form1Test, FirstDisplayShowsTheStandardList) {
   EXPECT_EQ(form->windowTitle(), "Find State abbreviaitions embedded in state names  ");
   ExpectMode(*form, kStandard);
-  ExpectCaretAtStart(form->Memo2);
-  EXPECT_EQ(QApplication::focusWidget(), form->SearchBtn);
+  ExpectCaretAtStart(ui->Memo2);
+  EXPECT_TRUE(ui->Memo2->verticalScrollBar()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), ui->SearchBtn);
 
-  const QStringList puzzle = form->Memo1->toPlainText().split('\n');
+  const QStringList puzzle = ui->Memo1->toPlainText().split('\n');
   ASSERT_EQ(puzzle.size(), 14);
   EXPECT_EQ(puzzle[0], "A surprising number of U.S. state names contain multiple pairs of");
   EXPECT_EQ(puzzle[2], "example  ALABAMA contains two: AL and MA");
@@ -101,20 +111,56 @@ TEST_F(Form1Test, FirstDisplayShowsTheStandardList) {
   EXPECT_EQ(puzzle[13], "and displaying the standard abbreviations for each state.");
 }
 
+// Every control as tools and screen readers find it: by its object name, and by its role and
+// accessible name among the window's accessible descendants.
+struct NamedControl {
+  const char* object_name;
+  QAccessible::Role role;
+  QString accessible_name;
+  bool pressable;
+};
+
+const NamedControl kNamedControls[] = {
+    {"StaticText1", QAccessible::Button,
+     QString::fromUtf8("© 2026 The State Pairs authors · opens the home page"), true},
+    {"Panel1", QAccessible::Border, "Puzzle and results", false},
+    {"SearchBtn", QAccessible::Button, "Search for embedded abbreviations", true},
+    {"Memo1", QAccessible::EditableText, "Puzzle statement", false},
+    {"Memo2", QAccessible::EditableText, "Standard State name abbreviations", false},
+    {"DisplayLbl", QAccessible::StaticText, "Standard State name abbreviations", false},
+};
+
+// The descendants of `face` with `role` and `name`, as a screen reader walking the tree meets them.
+QList<QAccessibleInterface*> Descendants(QAccessibleInterface* face, QAccessible::Role role,
+                                         const QString& name) {
+  QList<QAccessibleInterface*> found;
+  for (int k = 0; k < face->childCount(); ++k) {
+    QAccessibleInterface* child = face->child(k);
+    if (child == nullptr) continue;
+    if (child->role() == role && child->text(QAccessible::Name) == name) found << child;
+    found << Descendants(child, role, name);
+  }
+  return found;
+}
+
 TEST_F(Form1Test, ControlsCarryTheirNames) {
-  const QWidget* controls[] = {form->StaticText1, form->Panel1, form->SearchBtn,
-                               form->Memo1,       form->Memo2,  form->DisplayLbl};
-  const char* names[] = {"StaticText1", "Panel1", "SearchBtn", "Memo1", "Memo2", "DisplayLbl"};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(controls[k]->objectName(), names[k]);
-  EXPECT_FALSE(form->Memo1->isReadOnly());
-  EXPECT_FALSE(form->Memo2->isReadOnly());
-  EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-  EXPECT_EQ(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_EQ(form->Memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(form->Memo1->palette().color(QPalette::Base), QColor(255, 255, 234));
-  EXPECT_EQ(form->SearchBtn->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
-  EXPECT_EQ(form->StaticText1->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
-  EXPECT_EQ(form->StaticText1->cursor().shape(), Qt::PointingHandCursor);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Find State abbreviaitions embedded in state names  ");
+  for (const NamedControl& c : kNamedControls) {
+    SCOPED_TRACE(c.object_name);
+    const QList<QWidget*> named = form->findChildren<QWidget*>(c.object_name);
+    ASSERT_EQ(named.size(), 1);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(named.first());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), c.role);
+    EXPECT_EQ(face->text(QAccessible::Name), c.accessible_name);
+    EXPECT_EQ(Descendants(window, c.role, c.accessible_name).count(face), 1);
+    const QAccessibleActionInterface* actions = face->actionInterface();
+    EXPECT_EQ(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+              c.pressable);
+  }
 }
 
 TEST_F(Form1Test, FontsResolveToInstalledFamilies) {
@@ -125,11 +171,11 @@ TEST_F(Form1Test, FontsResolveToInstalledFamilies) {
   };
   const QStringList sans = {"Arial", "Liberation Sans"};
   const Case cases[] = {
-      {form->Memo1, sans, false, false, false},
-      {form->Memo2, sans, false, false, false},
-      {form->SearchBtn, sans, true, true, false},
-      {form->StaticText1, sans, true, false, true},
-      {form->DisplayLbl, {"Comic Sans MS", "Comic Neue"}, false, false, false},
+      {ui->Memo1, sans, false, false, false},
+      {ui->Memo2, sans, false, false, false},
+      {ui->SearchBtn, sans, true, true, false},
+      {ui->StaticText1, sans, true, false, true},
+      {ui->DisplayLbl, {"Comic Sans MS", "Comic Neue"}, false, false, false},
   };
   for (const Case& c : cases) {
     const QFontInfo info(c.widget->font());
@@ -140,7 +186,7 @@ TEST_F(Form1Test, FontsResolveToInstalledFamilies) {
     EXPECT_EQ(info.underline(), c.underline);
   }
   EXPECT_EQ(form->font().pointSize(), 12);
-  EXPECT_EQ(form->StaticText1->font().pointSize(), 10);
+  EXPECT_EQ(ui->StaticText1->font().pointSize(), 10);
 }
 
 TEST_F(Form1Test, EveryWayOfPressingToggles) {
@@ -156,43 +202,54 @@ TEST_F(Form1Test, EveryWayOfPressingToggles) {
   };
   for (const Press& p : presses) {
     SCOPED_TRACE(p.how);
-    form->SearchBtn->setFocus();
-    p.press(form->SearchBtn);
+    ui->SearchBtn->setFocus();
+    p.press(ui->SearchBtn);
     ExpectMode(*form, kSearch);
-    ExpectCaretAtStart(form->Memo2);
-    p.press(form->SearchBtn);
+    ExpectCaretAtStart(ui->Memo2);
+    p.press(ui->SearchBtn);
     ExpectMode(*form, kStandard);
   }
 }
 
 TEST_F(Form1Test, PressesAlternateAndRepeatExactly) {
-  const QString initial = form->Memo2->toPlainText();
-  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
-  const QString first = form->Memo2->toPlainText();
-  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
+  const QString initial = ui->Memo2->toPlainText();
+  QTest::mouseClick(ui->SearchBtn, Qt::LeftButton);
+  const QString first = ui->Memo2->toPlainText();
+  QTest::mouseClick(ui->SearchBtn, Qt::LeftButton);
   ExpectMode(*form, kStandard);
-  EXPECT_EQ(form->Memo2->toPlainText(), initial);
-  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
+  EXPECT_EQ(ui->Memo2->toPlainText(), initial);
+  QTest::mouseClick(ui->SearchBtn, Qt::LeftButton);
   ExpectMode(*form, kSearch);
-  EXPECT_EQ(form->Memo2->toPlainText(), first);
+  EXPECT_EQ(ui->Memo2->toPlainText(), first);
+}
+
+// Neither box is read-only: what a user types or pastes there shows.
+TEST_F(Form1Test, BothBoxesTakeTypedText) {
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "typed by the user");
+    EXPECT_TRUE(box->toPlainText().endsWith("typed by the user"));
+  }
 }
 
 TEST_F(Form1Test, TypedTextIsGoneAfterAPress) {
-  form->Memo2->setFocus();
-  form->Memo2->moveCursor(QTextCursor::End);
-  QTest::keyClicks(form->Memo2, "typed by the user");
-  ASSERT_TRUE(form->Memo2->toPlainText().endsWith("typed by the user"));
-  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
-  EXPECT_FALSE(form->Memo2->toPlainText().contains("typed"));
+  ui->Memo2->setFocus();
+  ui->Memo2->moveCursor(QTextCursor::End);
+  QTest::keyClicks(ui->Memo2, "typed by the user");
+  ASSERT_TRUE(ui->Memo2->toPlainText().endsWith("typed by the user"));
+  QTest::mouseClick(ui->SearchBtn, Qt::LeftButton);
+  EXPECT_FALSE(ui->Memo2->toPlainText().contains("typed"));
   ExpectMode(*form, kSearch);
-  ExpectCaretAtStart(form->Memo2);
+  ExpectCaretAtStart(ui->Memo2);
 }
 
 TEST_F(Form1Test, TabCyclesThroughTheControlsWithoutTyping) {
-  const QString puzzle = form->Memo1->toPlainText();
-  const QString results = form->Memo2->toPlainText();
-  const QWidget* cycle[] = {form->SearchBtn,   form->Memo1,     form->Memo2,
-                            form->StaticText1, form->SearchBtn, form->Memo1};
+  const QString puzzle = ui->Memo1->toPlainText();
+  const QString results = ui->Memo2->toPlainText();
+  const QWidget* cycle[] = {ui->SearchBtn,   ui->Memo1,     ui->Memo2,
+                            ui->StaticText1, ui->SearchBtn, ui->Memo1};
   ASSERT_EQ(QApplication::focusWidget(), cycle[0]);
   for (size_t k = 1; k < std::size(cycle); ++k) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -202,8 +259,8 @@ TEST_F(Form1Test, TabCyclesThroughTheControlsWithoutTyping) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), cycle[k - 1]) << "back to " << k - 1;
   }
-  EXPECT_EQ(form->Memo1->toPlainText(), puzzle);
-  EXPECT_EQ(form->Memo2->toPlainText(), results);
+  EXPECT_EQ(ui->Memo1->toPlainText(), puzzle);
+  EXPECT_EQ(ui->Memo2->toPlainText(), results);
 }
 
 class CreditLineTest : public Form1Test {
@@ -233,44 +290,44 @@ class CreditLineTest : public Form1Test {
 };
 
 TEST_F(CreditLineTest, ClicksAlongTheWholeLineOpenTheHomePageOnce) {
-  QPushButton* line = form->StaticText1;
+  QPushButton* line = ui->StaticText1;
   const int y = line->height() / 2;
+  EXPECT_EQ(line->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(line->width(), form->width());
   EXPECT_EQ(line->geometry().bottom(), form->rect().bottom());
   for (const QPoint& at :
        {QPoint(0, y), QPoint(line->width() / 2, y), QPoint(line->width() - 1, y)}) {
     SCOPED_TRACE(at.x());
     catcher.opened.clear();
-    const QString before = form->Memo2->toPlainText();
+    const QString before = ui->Memo2->toPlainText();
     QTest::mouseClick(line, Qt::LeftButton, {}, at);
     ASSERT_EQ(catcher.opened.size(), 1);
     ExpectHomePage(catcher.opened.first());
-    EXPECT_EQ(form->Memo2->toPlainText(), before);
-    EXPECT_EQ(form->Tag, 0);
+    EXPECT_EQ(ui->Memo2->toPlainText(), before);
+    EXPECT_EQ(form->Tag, kStandardMode);
   }
 }
 
 TEST_F(CreditLineTest, KeysOnTheFocusedLineOpenTheHomePage) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
     catcher.opened.clear();
-    form->StaticText1->setFocus();
-    QTest::keyClick(form->StaticText1, key);
+    ui->StaticText1->setFocus();
+    QTest::keyClick(ui->StaticText1, key);
     ASSERT_EQ(catcher.opened.size(), 1) << "key " << key;
     ExpectHomePage(catcher.opened.first());
   }
 }
 
 TEST_F(CreditLineTest, NamesAuthorYearAndPage) {
-  const QString text = form->StaticText1->text();
+  const QString text = ui->StaticText1->text();
   EXPECT_TRUE(text.startsWith(QString::fromUtf8("© 2026 The State Pairs authors")));
-  QTest::mouseClick(form->StaticText1, Qt::LeftButton);
+  QTest::mouseClick(ui->StaticText1, Qt::LeftButton);
   ASSERT_EQ(catcher.opened.size(), 1);
   const QString address = catcher.opened.first().toDisplayString(QUrl::PreferLocalFile);
   EXPECT_TRUE(text.endsWith(address)) << "the build tree's address fits the window";
-  EXPECT_EQ(form->StaticText1->toolTip(), address);
-  EXPECT_EQ(
-      QAccessible::queryAccessibleInterface(form->StaticText1)->text(QAccessible::Description),
-      address);
+  EXPECT_EQ(ui->StaticText1->toolTip(), address);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ui->StaticText1)->text(QAccessible::Description),
+            address);
 }
 
 // The line on its own, at the window's width, with addresses of any length and content.
@@ -322,58 +379,29 @@ TEST(CreditLineFitTest, TheAddressGivesWayInTheMiddleAndNeverWidensTheWindow) {
   }
 }
 
-TEST_F(CreditLineTest, ScreenReadersSeeNamesAndPressActions) {
-  struct Case {
-    QWidget* widget;
-    QString name;
-    bool pressable;
-  };
-  const Case cases[] = {
-      {form->SearchBtn, "Search for embedded abbreviations", true},
-      {form->StaticText1, QString::fromUtf8("© 2026 The State Pairs authors · opens the home page"),
-       true},
-      {form->DisplayLbl, "Standard State name abbreviations", false},
-      {form->Memo1, "Puzzle statement", false},
-      {form->Memo2, "Standard State name abbreviations", false},
-      {form.get(), "Find State abbreviaitions embedded in state names  ", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.widget->objectName().toStdString());
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c.widget);
-    ASSERT_NE(face, nullptr);
-    EXPECT_EQ(face->text(QAccessible::Name), c.name);
-    const QAccessibleActionInterface* actions = face->actionInterface();
-    const bool pressable =
-        actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(pressable, c.pressable);
-  }
-
-  // The actions do what a click does, after the button's brief pressed look.
-  QAccessible::queryAccessibleInterface(form->StaticText1)
+TEST_F(CreditLineTest, ScreenReadersPressActionsDoWhatAClickDoes) {
+  // After the button's brief pressed look.
+  QAccessible::queryAccessibleInterface(ui->StaticText1)
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(QTest::qWaitFor([this] { return catcher.opened.size() == 1; }));
-  QAccessible::queryAccessibleInterface(form->SearchBtn)
+  QAccessible::queryAccessibleInterface(ui->SearchBtn)
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_TRUE(QTest::qWaitFor([this] { return form->Tag == 1; }));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return form->Tag == kSearchMode; }));
   ExpectMode(*form, kSearch);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->DisplayLbl)->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ui->DisplayLbl)->text(QAccessible::Name),
             "State abbreviations embedded in names");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Memo2)->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ui->Memo2)->text(QAccessible::Name),
             "State abbreviations embedded in names");
 }
 
 TEST_F(Form1Test, HeadingLabelsTheListInsideTheProgramsWindow) {
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
-  EXPECT_EQ(window->role(), QAccessible::Window);
-  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->Memo2);
-  QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(form->DisplayLbl);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui->Memo2);
+  QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(ui->DisplayLbl);
   const auto labels = list->relations(QAccessible::Label);
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels.first().first, heading);
-  EXPECT_FALSE(
-      QAccessible::queryAccessibleInterface(form->Panel1)->text(QAccessible::Name).isEmpty());
 }
 
 // Geometry in device pixels, the unit of the design at 120 pixels per inch.
@@ -402,13 +430,13 @@ TEST_F(Form1Test, LayoutScalesWithTheScreen) {
   ExpectNear(DevicePixels(form.get()),
              QRect(DevicePixels(form.get()).topLeft(), design(layout::kClientArea).size()),
              "client area");
-  ExpectNear(DevicePixels(form->StaticText1), design(layout::kStaticText1), "StaticText1");
-  ExpectNear(DevicePixels(form->Panel1), design(layout::kPanel1), "Panel1");
-  ExpectNear(DevicePixels(form->SearchBtn), design(layout::kSearchBtn), "SearchBtn");
-  ExpectNear(DevicePixels(form->Memo1), design(layout::kMemo1), "Memo1");
-  ExpectNear(DevicePixels(form->Memo2), design(layout::kMemo2), "Memo2");
-  EXPECT_NEAR(DevicePixels(form->DisplayLbl).x(), design(layout::kDisplayLbl).x(), 1);
-  EXPECT_NEAR(DevicePixels(form->DisplayLbl).y(), design(layout::kDisplayLbl).y(), 1);
+  ExpectNear(DevicePixels(ui->StaticText1), design(layout::kStaticText1), "StaticText1");
+  ExpectNear(DevicePixels(ui->Panel1), design(layout::kPanel1), "Panel1");
+  ExpectNear(DevicePixels(ui->SearchBtn), design(layout::kSearchBtn), "SearchBtn");
+  ExpectNear(DevicePixels(ui->Memo1), design(layout::kMemo1), "Memo1");
+  ExpectNear(DevicePixels(ui->Memo2), design(layout::kMemo2), "Memo2");
+  EXPECT_NEAR(DevicePixels(ui->DisplayLbl).x(), design(layout::kDisplayLbl).x(), 1);
+  EXPECT_NEAR(DevicePixels(ui->DisplayLbl).y(), design(layout::kDisplayLbl).y(), 1);
   // The window sits in the middle of its screen.
   const QRect screen = form->screen()->availableGeometry();
   EXPECT_NEAR(form->frameGeometry().center().x(), screen.center().x(), 1);
@@ -425,18 +453,20 @@ TEST_F(Form1Test, StaysUsableAtAnyResolution) {
   EXPECT_LE(window.width(), 2 * screen.width() + 1);
   EXPECT_LE(window.height(), 2 * screen.height() + 1);
   // The text keeps in step with the layout: the button's text still fits the button.
-  EXPECT_LE(form->SearchBtn->fontMetrics().horizontalAdvance(form->SearchBtn->text()),
-            form->SearchBtn->width());
+  EXPECT_LE(ui->SearchBtn->fontMetrics().horizontalAdvance(ui->SearchBtn->text()),
+            ui->SearchBtn->width());
 }
 
 // In the intended fonts the puzzle fits its box; in larger ones a scroll bar reaches the rest.
 TEST_F(Form1Test, PuzzleScrollsOnlyWhenItDoesNotFit) {
-  QPlainTextEdit* memo = form->Memo1;
+  QPlainTextEdit* memo = ui->Memo1;
   EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
   QFont larger = memo->font();
   larger.setPointSizeF(larger.pointSizeF() * 1.5);
   memo->setFont(larger);
   EXPECT_TRUE(QTest::qWaitFor([memo] { return memo->verticalScrollBar()->isVisible(); }));
+  // Long lines wrap rather than scroll sideways.
+  EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
   memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
   EXPECT_TRUE(QTest::qWaitFor([memo] {
     return memo->cursorForPosition(memo->viewport()->rect().bottomLeft() - QPoint(-1, 4))
@@ -455,15 +485,15 @@ TEST_F(Form1Test, StaysOnASmallScreen) {
 }
 
 TEST_F(Form1Test, HeadingIsSizedToItsText) {
-  const QSize standard = form->DisplayLbl->size();
-  EXPECT_EQ(standard, form->DisplayLbl->sizeHint());
-  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
-  EXPECT_EQ(form->DisplayLbl->size(), form->DisplayLbl->sizeHint());
-  EXPECT_NE(form->DisplayLbl->width(), standard.width());
+  const QSize standard = ui->DisplayLbl->size();
+  EXPECT_EQ(standard, ui->DisplayLbl->sizeHint());
+  QTest::mouseClick(ui->SearchBtn, Qt::LeftButton);
+  EXPECT_EQ(ui->DisplayLbl->size(), ui->DisplayLbl->sizeHint());
+  EXPECT_NE(ui->DisplayLbl->width(), standard.width());
 }
 
 TEST_F(Form1Test, ResizingGrowsPanelAndCreditLineOnly) {
-  const QWidget* inside[] = {form->SearchBtn, form->Memo1, form->Memo2, form->DisplayLbl};
+  const QWidget* inside[] = {ui->SearchBtn, ui->Memo1, ui->Memo2, ui->DisplayLbl};
   QList<QRect> before;
   for (const QWidget* w : inside) before.append(w->geometry());
   const QSize old = form->size();
@@ -471,10 +501,9 @@ TEST_F(Form1Test, ResizingGrowsPanelAndCreditLineOnly) {
   form->resize(bigger);
   QTest::qWait(0);
   ASSERT_EQ(form->size(), bigger);
-  EXPECT_EQ(form->Panel1->size(),
-            QSize(bigger.width(), bigger.height() - form->StaticText1->height()));
-  EXPECT_EQ(form->StaticText1->width(), bigger.width());
-  EXPECT_EQ(form->StaticText1->geometry().bottom(), form->rect().bottom());
+  EXPECT_EQ(ui->Panel1->size(), QSize(bigger.width(), bigger.height() - ui->StaticText1->height()));
+  EXPECT_EQ(ui->StaticText1->width(), bigger.width());
+  EXPECT_EQ(ui->StaticText1->geometry().bottom(), form->rect().bottom());
   for (size_t k = 0; k < std::size(inside); ++k) {
     EXPECT_EQ(inside[k]->geometry(), before[static_cast<qsizetype>(k)])
         << inside[k]->objectName().toStdString();

@@ -1,0 +1,35 @@
+#include "scale.h"
+
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace scale {
+
+Scale For(const Screen& screen) {
+  const double wanted = screen.logical_dpi / layout::kDesignDpi;
+  const double ratio = screen.device_pixel_ratio;
+  const double smallest = 0.5;
+  const double largest = 2.0 * std::min(screen.device_width / layout::kClientArea.width,
+                                        screen.device_height / layout::kClientArea.height);
+  if (!(wanted > 0) || !(ratio > 0)) return {smallest, 1.0};
+  const double bounded = std::clamp(wanted * ratio, smallest, std::max(smallest, largest));
+  if (bounded == wanted * ratio) return {wanted, 1.0};
+  return {bounded / ratio, bounded / (wanted * ratio)};
+}
+
+Scale For(const QScreen* screen) {
+  if (screen == nullptr) return {};
+  const double ratio = screen->devicePixelRatio();
+  const QSizeF device = QSizeF(screen->geometry().size()) * ratio;
+  return For(Screen{screen->logicalDotsPerInch(), ratio, device.width(), device.height()});
+}
+
+int Pixels(int design, double layout) { return static_cast<int>(std::lround(design * layout)); }
+
+QRect Pixels(const layout::Rect& design, double layout) {
+  return QRect(Pixels(design.left, layout), Pixels(design.top, layout),
+               Pixels(design.width, layout), Pixels(design.height, layout));
+}
+
+}  // namespace scale

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QRect>
+
+#include "layout.h"
+
+class QScreen;
+
+// How the design, drawn at layout::kDesignDpi, maps onto a screen: the one rule for the window
+// and for every program that works out where the window's controls are.
+namespace scale {
+
+// Window pixels per design pixel, and what the fonts, sized in points, must be multiplied by
+// to keep in step with the layout.
+struct Scale {
+  double layout = 1.0;
+  double text = 1.0;
+};
+
+// What the rule reads of a screen.
+struct Screen {
+  double logical_dpi = layout::kDesignDpi;
+  double device_pixel_ratio = 1.0;
+  double device_width = 0;  // the whole screen, in device pixels
+  double device_height = 0;
+};
+
+// From the screen's resolution, kept between half the design and twice the screen in device
+// pixels, so that an absurd setting still gives a usable window.
+Scale For(const Screen& screen);
+
+// The same for a screen Qt reports; the design as drawn when there is none.
+Scale For(const QScreen* screen);
+
+// A design length or rectangle in window pixels.
+int Pixels(int design, double layout);
+QRect Pixels(const layout::Rect& design, double layout);
+
+}  // namespace scale
