@@ -12,7 +12,9 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "colours.h"
 #include "fonts.h"
@@ -57,20 +59,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   FormCreate();
 }
 
-QRect TForm1::Design(const layout::Rect& rect) const { return scale::Pixels(rect, layout_scale); }
+QRect TForm1::Design(const layout::Rect& rect) const {
+  return scale::Pixels(rect, current_scale.layout);
+}
 
 void TForm1::CreateControls() {
-  const scale::Scale bounded = scale::For(screen());
-  layout_scale = bounded.layout;
-
+  current_scale = scale::For(screen());
   setWindowTitle(QString::fromUtf8(kTitle));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   // The text boxes lay out their first, empty document in the application's font; making
   // that the window's font spares loading a face that is never drawn.
-  QApplication::setFont(fonts::Sans(12 * bounded.text));
+  QApplication::setFont(fonts::Sans(12 * current_scale.text));
   setFont(QApplication::font());
-  resize(Design(layout::kClientArea).size());
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
@@ -79,16 +80,9 @@ void TForm1::CreateControls() {
 
   DisplayLbl = new QLabel(Panel1);
   DisplayLbl->setObjectName("DisplayLbl");
-  DisplayLbl->setFont(fonts::Heading(12 * bounded.text));
-  DisplayLbl->move(Design(layout::kDisplayLbl).topLeft());
 
   SearchBtn = new QPushButton(Panel1);
   SearchBtn->setObjectName("SearchBtn");
-  QFont bold_italic = font();
-  bold_italic.setBold(true);
-  bold_italic.setItalic(true);
-  SearchBtn->setFont(bold_italic);
-  SearchBtn->setGeometry(Design(layout::kSearchBtn));
   // Return presses it too, as on any focused button of a dialog.
   SearchBtn->setAutoDefault(true);
   connect(SearchBtn, &QPushButton::clicked, this, &TForm1::SearchBtnClick);
@@ -96,7 +90,6 @@ void TForm1::CreateControls() {
   Memo1 = new QPlainTextEdit(Panel1);
   Memo1->setObjectName("Memo1");
   Memo1->setAccessibleName("Puzzle statement");
-  Memo1->setGeometry(Design(layout::kMemo1));
   // The puzzle fits its box in the intended fonts; in fonts of other metrics a bar appears
   // rather than the last lines being lost.
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -106,7 +99,6 @@ void TForm1::CreateControls() {
 
   Memo2 = new QPlainTextEdit(Panel1);
   Memo2->setObjectName("Memo2");
-  Memo2->setGeometry(Design(layout::kMemo2));
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The heading names the list for screen readers: a labelled-by relation, and the list's
   // name kept to the heading's text (SetHeading).
@@ -121,11 +113,6 @@ void TForm1::CreateControls() {
   StaticText1->setFlat(true);
   StaticText1->setAutoDefault(true);
   StaticText1->setCursor(Qt::PointingHandCursor);
-  QFont credit = fonts::Sans(10 * bounded.text);
-  credit.setBold(true);
-  credit.setUnderline(true);
-  StaticText1->setFont(credit);
-  StaticText1->setFixedHeight(Design(layout::kStaticText1).height());
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
 
   auto* column = new QVBoxLayout(this);
@@ -133,6 +120,8 @@ void TForm1::CreateControls() {
   column->setSpacing(0);
   column->addWidget(Panel1, 1);
   column->addWidget(StaticText1);
+
+  ApplyScale(current_scale);
 
   setTabOrder(SearchBtn, Memo1);
   setTabOrder(Memo1, Memo2);
@@ -145,6 +134,59 @@ void TForm1::CreateControls() {
         static_cast<QWidget*>(SearchBtn), static_cast<QWidget*>(StaticText1)}) {
     coloured->installEventFilter(this);
   }
+}
+
+void TForm1::ApplyScale(const scale::Scale& wanted) {
+  current_scale = wanted;
+  QApplication::setFont(fonts::Sans(12 * wanted.text));
+  setFont(QApplication::font());
+  DisplayLbl->setFont(fonts::Heading(12 * wanted.text));
+  DisplayLbl->move(Design(layout::kDisplayLbl).topLeft());
+  DisplayLbl->adjustSize();
+  QFont bold_italic = font();
+  bold_italic.setBold(true);
+  bold_italic.setItalic(true);
+  SearchBtn->setFont(bold_italic);
+  SearchBtn->setGeometry(Design(layout::kSearchBtn));
+  Memo1->setGeometry(Design(layout::kMemo1));
+  Memo2->setGeometry(Design(layout::kMemo2));
+  QFont credit = fonts::Sans(10 * wanted.text);
+  credit.setBold(true);
+  credit.setUnderline(true);
+  StaticText1->setFont(credit);
+  StaticText1->setFixedHeight(Design(layout::kStaticText1).height());
+  resize(Design(layout::kClientArea).size());
+}
+
+void TForm1::Place() {
+  const QScreen* where = screen();
+  if (where == nullptr) return;
+  const QRect available = where->availableGeometry();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  // Scaled by a fraction, the toolkit rounds every length to its own pixels: one spare keeps
+  // the rounded window inside the area.
+  const double ratio = where->devicePixelRatio();
+  const int spare = ratio == std::floor(ratio) ? 0 : 1;
+  const scale::Scale fitted =
+      scale::Fit(scale::For(where), available.size() - QSize(spare, spare), frame, ratio);
+  if (fitted.layout != current_scale.layout) ApplyScale(fitted);
+  // The size is the design's, not the one the toolkit reports back, which that rounding may
+  // have cut by a pixel.
+  const QSize client = Design(layout::kClientArea).size();
+  resize(client);
+  const QSize outer = client + frame;
+  if (outer.width() > available.width() || outer.height() > available.height()) {
+    // Too large even at the smallest scale: the window manager knows best where it goes,
+    // unless it was put somewhere already; then its title bar is kept in reach.
+    const QPoint at = frameGeometry().topLeft();
+    if (placed) move(std::max(at.x(), available.left()), std::max(at.y(), available.top()));
+    return;
+  }
+  // A window's position is its frame's. Halves are rounded down, not up as QRect::center does,
+  // since the frame's real size may be a fraction of a pixel more than its rounded one.
+  move(available.left() + (available.width() - outer.width()) / 2,
+       available.top() + (available.height() - outer.height()) / 2);
+  placed = true;
 }
 
 void TForm1::ApplyColours() {
@@ -162,6 +204,15 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Under a window manager the frame is known only once the window is mapped in it; the
+  // window is fitted and centred again with it, before or just after its first paint.
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && !framed && frameGeometry() != geometry()) {
+      framed = true;
+      Place();
+    }
+    return QWidget::eventFilter(watched, event);
+  }
   // Changes made while colouring are this window's own, so this cannot feed itself.
   if (event->type() == QEvent::PaletteChange) ApplyColours();
   return QWidget::eventFilter(watched, event);
@@ -169,16 +220,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (centred) return;
-  centred = true;
-  // There may be no window manager to place the window.
-  // On a screen too small for it, keep the title bar reachable.
-  if (const QScreen* where = screen()) {
-    const QRect available = where->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
-  }
+  if (shown) return;
+  shown = true;
+  // There may be no window manager to place the window; where there is one, its frame may be
+  // known already (as on Windows) or only once it has taken the window.
+  Place();
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
 }
 
 void TForm1::FormCreate() {

@@ -5,6 +5,7 @@
 
 #include "credit_line.h"
 #include "modes.h"
+#include "scale.h"
 #include "state_table.h"
 
 class QFrame;
@@ -60,8 +61,16 @@ class TForm1 : public QWidget, public statepairs::View {
   QRect Design(const layout::Rect& rect) const;
   void ApplyColours();
 
-  double layout_scale = 1.0;
-  bool centred = false;
+  // Scales the layout and its fonts.
+  void ApplyScale(const scale::Scale& wanted);
+  // Fits the window to the screen's available area, its frame included as far as it is
+  // known yet, and centres it there.
+  void Place();
+
+  scale::Scale current_scale;
+  bool shown = false;
+  bool framed = false;
+  bool placed = false;
   bool colouring = false;
   // Memo2's next text, shown in one call when the caret is placed, as the view allows. A
   // press then takes 0.25 ms against 1.46 ms with fifty appendPlainText calls, and 1.9 ms

@@ -18,6 +18,19 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
+# The largest size up to $1 that the window manager allows in the window's resize steps
+# (dimension $2: 1 width, 2 height). At a fractional scale the toolkit asks for steps of one
+# of its own pixels, rounded to two device pixels, and openbox keeps to them, as it does for a
+# plain window of the toolkit.
+reachable() {
+  local hints step base
+  hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+  step=$(sed -n 's/.*resize increment: \([0-9-]*\) by \([0-9-]*\).*/\1 \2/p' <<<"$hints" | cut -d' ' -f"$2")
+  base=$(sed -n 's/.*base size: \([0-9-]*\) by \([0-9-]*\).*/\1 \2/p' <<<"$hints" | cut -d' ' -f"$2")
+  if [ -z "$step" ] || [ "$step" -le 1 ]; then echo "$1"; return; fi
+  echo $((${base:-0} + ($1 - ${base:-0}) / step * step))
+}
+
 # Whether the window as measured is where and as large as it should be; sets WHY when not.
 placed_well() {
   measure_window "$window" || { WHY="not framed yet"; return 1; }
@@ -30,11 +43,12 @@ placed_well() {
   WHY="frame $FRAME, client $CLIENT, available area $WORKAREA, design ${design_w}x$design_h"
   [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] && [ $((fx + fw)) -le $((ax + aw)) ] &&
     [ $((fy + fh)) -le $((ay + ah)) ] || { WHY="not inside the available area: $WHY"; return 1; }
-  # Centred to the pixel, either way of rounding.
+  # Centred to within two pixels, what the toolkit's rounding of a fractional scale leaves.
   local dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))
-  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { WHY="not centred: $WHY"; return 1; }
+  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || { WHY="not centred: $WHY"; return 1; }
   if [ "$FITS" = yes ]; then
-    [ "$cw" -eq "$design_w" ] && [ "$ch" -eq "$design_h" ] || { WHY="not the design's size: $WHY"; return 1; }
+    [ "$cw" -eq "$(reachable "$design_w" 1)" ] && [ "$ch" -eq "$(reachable "$design_h" 2)" ] ||
+      { WHY="not the design's size ($(reachable "$design_w" 1)x$(reachable "$design_h" 2) in the window's size steps): $WHY"; return 1; }
   else
     # Just small enough: one side fills the area, within a pixel's rounding.
     [ "$fw" -ge $((aw - 2)) ] || [ "$fh" -ge $((ah - 2)) ] ||
