@@ -4,6 +4,7 @@
 // usage: top_panel HEIGHT
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,10 @@ int main(int argc, char* argv[]) {
                   reinterpret_cast<const unsigned char*>(strut), 12);
   XChangeProperty(display, panel, atom("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(strut), 4);
+  // Where it asks to be, along the top edge, not where the window manager would put it.
+  XSizeHints hints{};
+  hints.flags = USPosition | PPosition;
+  XSetWMNormalHints(display, panel, &hints);
   XMapWindow(display, panel);
   XFlush(display);
   for (XEvent event; XNextEvent(display, &event) == 0;) {
