@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -162,7 +163,8 @@ void TForm1::Place() {
   const QScreen* where = screen();
   if (where == nullptr) return;
   const QRect available = where->availableGeometry();
-  const QSize frame = frameGeometry().size() - geometry().size();
+  const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
   // Scaled by a fraction, the toolkit rounds every length to its own pixels: one spare keeps
   // the rounded window inside the area.
   const double ratio = where->devicePixelRatio();
@@ -173,19 +175,20 @@ void TForm1::Place() {
   // The size is the design's, not the one the toolkit reports back, which that rounding may
   // have cut by a pixel.
   const QSize client = Design(layout::kClientArea).size();
-  resize(client);
   const QSize outer = client + frame;
   if (outer.width() > available.width() || outer.height() > available.height()) {
     // Too large even at the smallest scale: the window manager knows best where it goes,
     // unless it was put somewhere already; then its title bar is kept in reach.
     const QPoint at = frameGeometry().topLeft();
+    resize(client);
     if (placed) move(std::max(at.x(), available.left()), std::max(at.y(), available.top()));
     return;
   }
-  // A window's position is its frame's. Halves are rounded down, not up as QRect::center does,
-  // since the frame's real size may be a fraction of a pixel more than its rounded one.
-  move(available.left() + (available.width() - outer.width()) / 2,
-       available.top() + (available.height() - outer.height()) / 2);
+  // Halves are rounded down, not up as QRect::center does, since the frame's real size may be
+  // a fraction of a pixel more than its rounded one.
+  const QPoint frame_at(available.left() + (available.width() - outer.width()) / 2,
+                        available.top() + (available.height() - outer.height()) / 2);
+  setGeometry(QRect(frame_at + QPoint(margins.left(), margins.top()), client));
   placed = true;
 }
 
@@ -207,10 +210,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // Under a window manager the frame is known only once the window is mapped in it; the
   // window is fitted and centred again with it, before or just after its first paint.
   if (watched == windowHandle()) {
-    if (event->type() == QEvent::Expose && !framed && frameGeometry() != geometry()) {
-      framed = true;
-      Place();
-    }
+    if (event->type() == QEvent::Expose) PlaceInFrame();
     return QWidget::eventFilter(watched, event);
   }
   // Changes made while colouring are this window's own, so this cannot feed itself.
@@ -226,6 +226,20 @@ void TForm1::showEvent(QShowEvent* event) {
   // known already (as on Windows) or only once it has taken the window.
   Place();
   if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  // Most window managers have framed the window by its first exposure; some tell of the
+  // frame only later, and nothing signals when.
+  auto* watch = new QTimer(this);
+  connect(watch, &QTimer::timeout, this, [this, watch, left = 40]() mutable {
+    PlaceInFrame();
+    if (framed || --left == 0) watch->deleteLater();
+  });
+  watch->start(50);
+}
+
+void TForm1::PlaceInFrame() {
+  if (framed || windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) return;
+  framed = true;
+  Place();
 }
 
 void TForm1::FormCreate() {

@@ -66,6 +66,8 @@ class TForm1 : public QWidget, public statepairs::View {
   // Fits the window to the screen's available area, its frame included as far as it is
   // known yet, and centres it there.
   void Place();
+  // Places the window again once the window manager has framed it.
+  void PlaceInFrame();
 
   scale::Scale current_scale;
   bool shown = false;
