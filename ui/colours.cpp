@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "button_faces.h"
 #include "contrast.h"
@@ -15,38 +17,72 @@ const QColor kPuzzlePage(255, 255, 234);
 const QColor kButtonText(128, 0, 0);
 const QColor kCreditText(0, 0, 255);
 
-// Sets a background and the text drawn on it together, so that neither is left to a scheme
-// the other was not chosen for.
-void Set(QWidget* widget, QPalette::ColorRole background, const QColor& page,
-         QPalette::ColorRole foreground, const QColor& text) {
+// A text box's text is painted in Text.
+Pair Box(const QPalette& scheme, const QColor& page) {
+  return {page, contrast::Readable(scheme.color(QPalette::Text), {page})};
+}
+
+// Sets a background and the text drawn on it together, in the roles the widget paints them
+// with, so that neither is left to a scheme the other was not chosen for.
+void Set(QWidget* widget, QPalette::ColorRole background, QPalette::ColorRole foreground,
+         const Pair& pair) {
   QPalette palette = widget->palette();
-  palette.setColor(background, page);
-  palette.setColor(foreground, text);
+  palette.setColor(background, pair.page);
+  palette.setColor(foreground, pair.text);
   widget->setPalette(palette);
+}
+
+void SetBox(QPlainTextEdit* box, const Pair& pair) {
+  // The page is painted by the viewport, which a theme may have handed a palette of its own;
+  // the text by the box, in its palette's Text.
+  for (QWidget* part : {static_cast<QWidget*>(box), box->viewport()}) {
+    Set(part, box->viewport()->backgroundRole(), QPalette::Text, pair);
+  }
 }
 
 }  // namespace
 
-void Apply(const Controls& controls, const QPalette& scheme, QPalette::ColorRole window_role) {
+Choice Choose(const Controls& controls, const QPalette& scheme, QPalette::ColorRole window_role) {
   const QColor window = scheme.color(window_role);
-
+  const QColor base = scheme.color(controls.results->viewport()->backgroundRole());
   // On a dark scheme the puzzle takes the scheme's own page: a cream page would glare there,
   // and a dark page tinted cream would only lower the contrast the scheme was chosen for.
-  const QColor page = contrast::IsDark(scheme) ? scheme.color(QPalette::Base) : kPuzzlePage;
-  const QColor words = contrast::Readable(scheme.color(QPalette::Text), {page});
-  // The page is painted by the box's viewport, which a theme may have handed a palette of its own.
-  for (QWidget* puzzle : {static_cast<QWidget*>(controls.puzzle), controls.puzzle->viewport()}) {
-    Set(puzzle, QPalette::Base, page, QPalette::Text, words);
+  const QColor puzzle_page = contrast::IsDark(scheme) ? base : kPuzzlePage;
+  return {
+      .puzzle = Box(scheme, puzzle_page),
+      .results = Box(scheme, base),
+      .heading = {window,
+                  contrast::Readable(scheme.color(controls.heading->foregroundRole()), {window})},
+      .button = {scheme.color(QPalette::Button),
+                 contrast::Readable(kButtonText, ButtonFaces(controls.button, scheme, window))},
+      .credit = {scheme.color(QPalette::Button),
+                 contrast::Readable(kCreditText, ButtonFaces(controls.credit, scheme, window))},
+  };
+}
+
+Keeper::Keeper(const Controls& coloured) : controls(coloured) {}
+
+void Keeper::Apply(const QPalette& scheme, QPalette::ColorRole window, const QStyle* style) {
+  const auto same = [&](const Remembered& r) {
+    return r.style == style && r.style_name == style->name() && r.window == window &&
+           r.scheme == scheme;
+  };
+  const auto found = std::find_if(remembered.begin(), remembered.end(), same);
+  if (found != remembered.end()) {
+    remembered.move(found - remembered.begin(), 0);
+  } else {
+    constexpr qsizetype kSchemes = 8;
+    if (remembered.size() == kSchemes) remembered.removeLast();
+    remembered.prepend({scheme, window, style, style->name(), Choose(controls, scheme, window)});
   }
-
-  Set(controls.heading, QPalette::Window, window, QPalette::WindowText,
-      contrast::Readable(scheme.color(QPalette::WindowText), {window}));
-
-  const QColor face = scheme.color(QPalette::Button);
-  Set(controls.button, QPalette::Button, face, QPalette::ButtonText,
-      contrast::Readable(kButtonText, ButtonFaces(controls.button, scheme, window)));
-  Set(controls.credit, QPalette::Button, face, QPalette::ButtonText,
-      contrast::Readable(kCreditText, ButtonFaces(controls.credit, scheme, window)));
+  const Choice& choice = remembered.first().choice;
+  SetBox(controls.puzzle, choice.puzzle);
+  SetBox(controls.results, choice.results);
+  Set(controls.heading, controls.heading->backgroundRole(), controls.heading->foregroundRole(),
+      choice.heading);
+  // Buttons paint their text in ButtonText, whatever their foreground role.
+  Set(controls.button, QPalette::Button, QPalette::ButtonText, choice.button);
+  Set(controls.credit, QPalette::Button, QPalette::ButtonText, choice.credit);
 }
 
 }  // namespace colours

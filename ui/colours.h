@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QPalette>
+#include <QString>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QStyle;
+class QWidget;
 
 // The window's colours on the desktop's scheme: the designed ones wherever they read well, of
 // the same hue but lighter or darker where they would not.
@@ -13,13 +17,54 @@ namespace colours {
 // The controls that carry colours of their own.
 struct Controls {
   QPlainTextEdit* puzzle;
+  QPlainTextEdit* results;
   QLabel* heading;
   QPushButton* button;
   QPushButton* credit;
 };
 
-// Colours `controls` for `scheme`, the window's palette, whose `window` role is painted
-// behind them. The controls' own palettes hold only what is set here.
-void Apply(const Controls& controls, const QPalette& scheme, QPalette::ColorRole window);
+// A background and the text painted on it.
+struct Pair {
+  QColor page;
+  QColor text;
+};
+
+struct Choice {
+  Pair puzzle;
+  Pair results;
+  Pair heading;
+  Pair button;
+  Pair credit;
+};
+
+// The colours for `scheme`, the window's palette, whose `window` role is painted behind the
+// controls. Each text is corrected against what is painted behind it, in the role it is
+// painted with.
+Choice Choose(const Controls& controls, const QPalette& scheme, QPalette::ColorRole window);
+
+// Keeps the controls in the colours chosen for the window's scheme and style. Choosing paints
+// the buttons' faces, so it is done once for each scheme and style, and remembered for the few
+// a desktop switches between: each painting with a new palette leaves a key in the style's
+// pixmap cache. Putting the chosen colours back, which a theme that hands every control its
+// own palette needs, is cheap.
+class Keeper {
+ public:
+  explicit Keeper(const Controls& coloured);
+
+  void Apply(const QPalette& scheme, QPalette::ColorRole window, const QStyle* style);
+
+ private:
+  struct Remembered {
+    QPalette scheme;
+    QPalette::ColorRole window;
+    const QStyle* style;
+    // A style may be deleted and another made where it was.
+    QString style_name;
+    Choice choice;
+  };
+
+  Controls controls;
+  QList<Remembered> remembered;  // the latest first
+};
 
 }  // namespace colours

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -22,11 +23,24 @@ CreditLine::CreditLine(const QString& credit_text, const QString& page_address, 
   // A screen reader reads the credit and what a press does; the raw path is there on request.
   setAccessibleName(credit + QString::fromUtf8(" · opens the home page"));
   setAccessibleDescription(address);
+  // The line is English and reads left to right, also where the desktop lays out from the
+  // right (-reverse, right-to-left languages): laid out in that direction its parts would be
+  // shown in reverse order, the copyright sign last. See also paintEvent.
+  setLayoutDirection(Qt::LeftToRight);
   // Fitted once the line has its font and its width.
   setText(Literal(fullText()));
 }
 
 QString CreditLine::fullText() const { return credit + QString::fromUtf8(kPageLead) + address; }
+
+void CreditLine::paintEvent(QPaintEvent* /*event*/) {
+  // A painter takes the application's direction for its text, not the widget's.
+  QStylePainter painter(this);
+  painter.setLayoutDirection(Qt::LeftToRight);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  painter.drawControl(QStyle::CE_PushButton, option);
+}
 
 void CreditLine::resizeEvent(QResizeEvent* event) {
   QPushButton::resizeEvent(event);

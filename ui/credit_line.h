@@ -14,6 +14,7 @@ class CreditLine : public QPushButton {
   QString fullText() const;
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 

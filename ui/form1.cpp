@@ -81,6 +81,9 @@ void TForm1::CreateControls() {
 
   DisplayLbl = new QLabel(Panel1);
   DisplayLbl->setObjectName("DisplayLbl");
+  // In the window's text colour, as designed, not in the text colour of the panel's
+  // background role, ButtonText.
+  DisplayLbl->setForegroundRole(QPalette::WindowText);
 
   SearchBtn = new QPushButton(Panel1);
   SearchBtn->setObjectName("SearchBtn");
@@ -129,10 +132,12 @@ void TForm1::CreateControls() {
   setTabOrder(Memo2, StaticText1);
   setTabOrder(StaticText1, SearchBtn);
   SearchBtn->setFocus();
+  keeper.emplace(colours::Controls{Memo1, Memo2, DisplayLbl, SearchBtn, StaticText1});
   ApplyColours();
   for (QWidget* coloured :
-       {static_cast<QWidget*>(Memo1), Memo1->viewport(), static_cast<QWidget*>(DisplayLbl),
-        static_cast<QWidget*>(SearchBtn), static_cast<QWidget*>(StaticText1)}) {
+       {static_cast<QWidget*>(Memo1), Memo1->viewport(), static_cast<QWidget*>(Memo2),
+        Memo2->viewport(), static_cast<QWidget*>(DisplayLbl), static_cast<QWidget*>(SearchBtn),
+        static_cast<QWidget*>(StaticText1)}) {
     coloured->installEventFilter(this);
   }
 }
@@ -195,7 +200,7 @@ void TForm1::Place() {
 void TForm1::ApplyColours() {
   if (colouring) return;
   const QScopedValueRollback<bool> busy(colouring, true);
-  colours::Apply({Memo1, DisplayLbl, SearchBtn, StaticText1}, palette(), backgroundRole());
+  keeper->Apply(palette(), backgroundRole(), style());
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -203,7 +208,7 @@ void TForm1::changeEvent(QEvent* event) {
   // The controls are coloured once they all exist.
   const bool recolour =
       event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange;
-  if (recolour && StaticText1 != nullptr) ApplyColours();
+  if (recolour && keeper) ApplyColours();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
+
+#include "colours.h"
 
 #include "credit_line.h"
 #include "modes.h"
@@ -74,6 +77,7 @@ class TForm1 : public QWidget, public statepairs::View {
   bool framed = false;
   bool placed = false;
   bool colouring = false;
+  std::optional<colours::Keeper> keeper;
   // Memo2's next text, shown in one call when the caret is placed, as the view allows. A
   // press then takes 0.25 ms against 1.46 ms with fifty appendPlainText calls, and 1.9 ms
   // against 3.7 ms with its repaint (toggle_bench, medians of 3 runs of 10).

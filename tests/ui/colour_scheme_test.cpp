@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +120,24 @@ struct NamedScheme {
   QPalette palette;
 };
 
+// A scheme whose three text roles differ: the window's, the text boxes' and the buttons'.
+struct Roles {
+  QColor window, window_text, base, text, button, button_text;
+};
+
+QPalette Scheme(const Roles& roles) {
+  QPalette palette =
+      Scheme(roles.window, roles.window_text, roles.base, roles.button, QColor(42, 130, 218));
+  palette.setColor(QPalette::Text, roles.text);
+  palette.setColor(QPalette::ButtonText, roles.button_text);
+  return palette;
+}
+
+// Light grey with black window text, navy text in the boxes and green button text: each
+// reads, and each text must be painted in its own.
+const Roles kThreeInks = {QColor(239, 239, 239), Qt::black,        Qt::white, QColor(0, 0, 128),
+                          QColor(239, 239, 239), QColor(0, 110, 0)};
+
 std::vector<NamedScheme> Schemes() {
   return {
       {"default light", QApplication::style()->standardPalette()},
@@ -123,6 +145,18 @@ std::vector<NamedScheme> Schemes() {
                       QColor(60, 60, 60), QColor(42, 130, 218))},
       {"black high contrast",
        Scheme(Qt::black, Qt::white, Qt::black, Qt::black, QColor(255, 255, 0))},
+      {"three inks", Scheme(kThreeInks)},
+      // Mid grey whose window text hardly differs from it, while its button text reads.
+      {"mid grey, faint window text",
+       Scheme({QColor(128, 128, 128), QColor(100, 100, 100), Qt::white, Qt::black,
+               QColor(128, 128, 128), Qt::white})},
+      // Text boxes whose text is too pale for their page.
+      {"pale box text", Scheme({QColor(240, 240, 240), Qt::black, QColor(250, 250, 250),
+                                QColor(200, 200, 200), QColor(240, 240, 240), QColor(40, 40, 40)})},
+      // A dark scheme whose button text is nearly its buttons' colour.
+      {"dark, faint button text",
+       Scheme({QColor(40, 40, 40), QColor(230, 230, 230), QColor(20, 20, 20), QColor(200, 200, 255),
+               QColor(50, 50, 50), QColor(70, 70, 70)})},
   };
 }
 
@@ -203,6 +237,70 @@ TEST_F(ColourSchemeTest, TheDefaultSchemeKeepsTheDesignedColours) {
   ExpectDesignedColours(*form, "default scheme");
 }
 
+// The ink of an area of dark text on a light scheme: its darkest pixel. (A button's face is a
+// gradient, so its most common colour may be the text's own.)
+QColor Ink(const QImage& area) {
+  QColor ink = Qt::white;
+  for (int y = 0; y < area.height(); ++y) {
+    for (int x = 0; x < area.width(); ++x) {
+      const QColor pixel = area.pixelColor(x, y);
+      if (contrast::Luminance(pixel) < contrast::Luminance(ink)) ink = pixel;
+    }
+  }
+  return ink;
+}
+
+double Distance(const QColor& a, const QColor& b) {
+  return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+// On a scheme whose window text, box text and button text all read but differ, each text is
+// painted in the colour of its own role, or in its designed colour: the heading in the
+// window's text colour, as designed, not in the buttons'.
+TEST_F(ColourSchemeTest, EachTextIsPaintedInItsOwnRole) {
+  QApplication::setPalette(Scheme(kThreeInks));
+  auto form = Shown();
+  const QImage painted = form->grab().toImage();
+  const std::vector<std::pair<const char*, QRect>> areas = TextAreas(*form);
+  const auto area = [&areas](const std::string& name) {
+    return std::find_if(areas.begin(), areas.end(), [&](const auto& a) { return a.first == name; })
+        ->second;
+  };
+  struct Case {
+    const char* text;
+    QColor expected;
+  };
+  const Case cases[] = {
+      {"heading", kThreeInks.window_text}, {"puzzle", kThreeInks.text},
+      {"results", kThreeInks.text},        {"button", QColor(128, 0, 0)},
+      {"credit line", QColor(0, 0, 255)},
+  };
+  const QColor inks[] = {kThreeInks.window_text, kThreeInks.text, kThreeInks.button_text,
+                         QColor(128, 0, 0), QColor(0, 0, 255)};
+  for (const Case& c : cases) {
+    const QColor ink = Ink(painted.copy(area(c.text)));
+    const QColor nearest = *std::min_element(
+        std::begin(inks), std::end(inks),
+        [&ink](const QColor& a, const QColor& b) { return Distance(ink, a) < Distance(ink, b); });
+    EXPECT_EQ(nearest, c.expected) << c.text << " painted in " << ink.name().toStdString();
+  }
+}
+
+// Counts the buttons' faces the window paints off screen to measure them, which it does each
+// time it chooses its colours.
+class FaceSampling : public QProxyStyle {
+ public:
+  FaceSampling() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+  int sampled = 0;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_PushButtonBevel && painter->device()->devType() == QInternal::Image)
+      ++const_cast<FaceSampling*>(this)->sampled;
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
 // Counts the palette changes the controls go through.
 class PaletteChanges : public QObject {
  public:
@@ -250,6 +348,42 @@ TEST_F(ColourSchemeTest, FollowsTheSchemeWhileRunning) {
     }
     ExpectDesignedColours(*form, how + "back to the light scheme");
   }
+}
+
+// However a new scheme or style arrives, the window chooses its colours for it once; a
+// scheme it has shown before it does not measure again.
+TEST_F(ColourSchemeTest, AChangeRecoloursOnce) {
+  auto* sampling = new FaceSampling;
+  QApplication::setStyle(sampling);
+  QApplication::setPalette(Schemes()[0].palette);
+  auto form = Shown();
+  const int one_colouring = sampling->sampled;
+  ASSERT_GT(one_colouring, 0);
+  int shade = 0;
+  for (const Delivery delivery :
+       {Delivery::kApplication, Delivery::kEachWidget, Delivery::kEachWidgetReversed}) {
+    SCOPED_TRACE(static_cast<int>(delivery));
+    for (int k = 0; k < 3; ++k) {
+      const int grey = 150 + 10 * ++shade;
+      QPalette scheme = Scheme({QColor(grey, grey, grey), Qt::black, Qt::white, Qt::black,
+                                QColor(grey, grey, grey), Qt::black});
+      sampling->sampled = 0;
+      Deliver(scheme, delivery);
+      QTest::qWait(0);
+      EXPECT_EQ(sampling->sampled, one_colouring) << "a new scheme, grey " << grey;
+      sampling->sampled = 0;
+      Deliver(Schemes()[0].palette, delivery);
+      QTest::qWait(0);
+      Deliver(scheme, delivery);
+      QTest::qWait(0);
+      EXPECT_EQ(sampling->sampled, 0) << "schemes shown before";
+    }
+  }
+  auto* another = new FaceSampling;
+  QApplication::setStyle(another);
+  QTest::qWait(0);
+  EXPECT_EQ(another->sampled, one_colouring) << "a new style";
+  QApplication::setStyle("Fusion");
 }
 
 TEST_F(ColourSchemeTest, ANewStyleIsMeasuredAfresh) {

@@ -4,19 +4,26 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -28,6 +35,9 @@
 
 // Readable failures: GoogleTest finds this by argument-dependent lookup.
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+void PrintTo(const QImage& image, std::ostream* out) {
+  *out << image.width() << " by " << image.height() << " image";
+}
 
 namespace {
 
@@ -402,6 +412,151 @@ TEST_F(Form1Test, HeadingLabelsTheListInsideTheProgramsWindow) {
   const auto labels = list->relations(QAccessible::Label);
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels.first().first, heading);
+}
+
+// Text in the scripts a user may paste, none of it in the window's own fonts. Arabic letters
+// must also join, each taking its initial, medial or final form.
+struct Script {
+  const char* name;
+  QString text;
+  bool joins;
+};
+
+const Script kScripts[] = {
+    {"CJK", QString::fromUtf8("中文字体，日本語"), false},
+    {"Arabic", QString::fromUtf8("مرحبا بالعالم"), false},
+    {"Arabic letters joined", QString::fromUtf8("ببب"), true},
+    {"Greek and Cyrillic", QString::fromUtf8("Ωμέγα Жизнь"), false},
+    {"symbols", QString::fromUtf8("★☃✓♥→∑"), false},
+};
+
+// `text` with every character but spaces replaced by a Tangut ideograph, of a script the test
+// fonts lack: what `text` looks like drawn as missing-glyph boxes. (A code point that is not
+// assigned at all is drawn as nothing.)
+QString Uncovered(const QString& text) {
+  std::u32string boxes;
+  for (const char32_t c : text.toUcs4()) boxes += QChar::isSpace(c) ? c : U'\U00017000';
+  return QString::fromUcs4(boxes.data(), static_cast<qsizetype>(boxes.size()));
+}
+
+QList<QGlyphRun> LaidOut(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  return layout.glyphRuns();
+}
+
+bool HasMissingGlyphs(const QString& text, const QFont& font) {
+  const QList<QGlyphRun> runs = LaidOut(text, font);
+  return std::any_of(runs.begin(), runs.end(),
+                     [](const QGlyphRun& run) { return run.glyphIndexes().contains(0u); });
+}
+
+// Every glyph of `text` laid out in `font` is a real one, from a font that has the character
+// it stands for; and the script's own text is shaped.
+void ExpectRealGlyphs(const QString& text, const QFont& font, const Script& script) {
+  const QList<QGlyphRun> runs = LaidOut(text, font);
+  ASSERT_FALSE(runs.isEmpty());
+  for (const QGlyphRun& run : runs) {
+    EXPECT_FALSE(run.glyphIndexes().contains(0u))
+        << "missing glyphs in " << run.rawFont().familyName().toStdString();
+  }
+  for (const char32_t c : script.text.toUcs4()) {
+    if (QChar::isSpace(c)) continue;
+    EXPECT_TRUE(
+        std::any_of(runs.begin(), runs.end(),
+                    [c](const QGlyphRun& run) { return run.rawFont().supportsCharacter(c); }))
+        << "U+" << std::hex << static_cast<unsigned>(c) << " in no font laid out";
+  }
+  if (script.joins) {
+    QList<quint32> glyphs;
+    for (const QGlyphRun& run : LaidOut(script.text, font)) glyphs << run.glyphIndexes();
+    EXPECT_EQ(QSet<quint32>(glyphs.begin(), glyphs.end()).size(), glyphs.size())
+        << "the letters keep their isolated form";
+  }
+}
+
+// Pastes `text` over what `box` holds and gives the box's page as then painted.
+QImage Pasted(QPlainTextEdit* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->toPlainText(), text);
+  return box->viewport()->grab().toImage();
+}
+
+// What a user pastes into either box is drawn in an installed font that has it. The fonts
+// the tests need are among the test packages (scripts/packages.sh).
+TEST_F(Form1Test, PastedTextOfAnyScriptIsDrawn) {
+  // A caret that does not blink is painted the same in every grab.
+  QApplication::setCursorFlashTime(0);
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    for (const Script& script : kScripts) {
+      SCOPED_TRACE(box->objectName().toStdString() + ", " + script.name);
+      ASSERT_TRUE(HasMissingGlyphs(Uncovered(script.text), box->font()));
+      const QImage boxes = Pasted(box, Uncovered(script.text));
+      const QImage drawn = Pasted(box, script.text);
+      EXPECT_NE(drawn, boxes) << "drawn as missing-glyph boxes";
+      ExpectRealGlyphs(box->toPlainText(), box->document()->defaultFont(), script);
+    }
+  }
+}
+
+// The credit line names the folder the program is installed in, whatever its script.
+TEST_F(Form1Test, TheCreditLineDrawsAFolderOfAnyScript) {
+  for (const Script& script : kScripts) {
+    SCOPED_TRACE(script.name);
+    const auto line_under = [this](const QString& folder) {
+      auto line =
+          std::make_unique<CreditLine>(QString::fromUtf8("© 2026 The State Pairs authors"),
+                                       "/home/" + folder + "/share/doc/statepairs/index.html");
+      line->setFont(ui->StaticText1->font());
+      line->resize(ui->StaticText1->size());
+      return line;
+    };
+    const auto line = line_under(script.text);
+    ASSERT_TRUE(HasMissingGlyphs(Uncovered(script.text), line->font()));
+    EXPECT_NE(line->grab().toImage(), line_under(Uncovered(script.text))->grab().toImage())
+        << "drawn as missing-glyph boxes";
+    ExpectRealGlyphs(line->text(), line->font(), script);
+  }
+}
+
+// The credit line reads in its own order whatever direction the desktop lays out in: as the
+// program was started (with -reverse and an Arabic locale in one run), and in right-to-left
+// locales. Painted, it is the same line as in English from left to right.
+TEST(CreditLineReadingOrderTest, KeepsItsOrderInEveryLayoutDirection) {
+  const Qt::LayoutDirection started = QApplication::layoutDirection();
+  if (qEnvironmentVariableIsSet("EXPECT_RIGHT_TO_LEFT")) {
+    ASSERT_EQ(started, Qt::RightToLeft);
+  }
+  const auto painted_line = [](Qt::LayoutDirection direction, const QLocale& locale) {
+    QLocale::setDefault(locale);
+    QApplication::setLayoutDirection(direction);
+    TForm1 form;
+    form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    return Controls(form).StaticText1->grab().toImage();
+  };
+  const QImage english = painted_line(Qt::LeftToRight, QLocale(QLocale::English));
+  struct Case {
+    const char* name;
+    Qt::LayoutDirection direction;
+    QLocale locale;
+  };
+  const Case cases[] = {
+      {"as started", started, QLocale::system()},
+      {"-reverse", Qt::RightToLeft, QLocale(QLocale::English)},
+      {"Arabic", Qt::RightToLeft, QLocale(QLocale::Arabic, QLocale::Egypt)},
+      {"Hebrew", Qt::RightToLeft, QLocale(QLocale::Hebrew, QLocale::Israel)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(painted_line(c.direction, c.locale), english) << c.name;
+  }
+  QLocale::setDefault(QLocale::system());
+  QApplication::setLayoutDirection(started);
 }
 
 // Geometry in device pixels, the unit of the design at 120 pixels per inch.
