@@ -144,9 +144,19 @@ void TForm1::CreateControls() {
 
 void TForm1::ApplyScale(const scale::Scale& wanted) {
   current_scale = wanted;
-  QApplication::setFont(fonts::Sans(12 * wanted.text));
+  // Text made smaller is rounded down to whole screen pixels: the toolkit draws whole pixel
+  // sizes, and one rounded up would no longer fit the boxes made smaller with it.
+  const QScreen* where = screen();
+  const double pixels_per_point =
+      where ? where->logicalDotsPerInch() / 72.0 * where->devicePixelRatio() : 0;
+  const auto points = [&](double design) {
+    const double sized = design * wanted.text;
+    if (wanted.text >= 1 || !(pixels_per_point > 0)) return sized;
+    return std::max(1.0, std::floor(sized * pixels_per_point)) / pixels_per_point;
+  };
+  QApplication::setFont(fonts::Sans(points(12)));
   setFont(QApplication::font());
-  DisplayLbl->setFont(fonts::Heading(12 * wanted.text));
+  DisplayLbl->setFont(fonts::Heading(points(12)));
   DisplayLbl->move(Design(layout::kDisplayLbl).topLeft());
   DisplayLbl->adjustSize();
   QFont bold_italic = font();
@@ -156,7 +166,7 @@ void TForm1::ApplyScale(const scale::Scale& wanted) {
   SearchBtn->setGeometry(Design(layout::kSearchBtn));
   Memo1->setGeometry(Design(layout::kMemo1));
   Memo2->setGeometry(Design(layout::kMemo2));
-  QFont credit = fonts::Sans(10 * wanted.text);
+  QFont credit = fonts::Sans(points(10));
   credit.setBold(true);
   credit.setUnderline(true);
   StaticText1->setFont(credit);
