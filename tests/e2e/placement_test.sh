@@ -2,8 +2,10 @@
 # The window as a laptop user meets it, under openbox with a panel along the top: it opens
 # centred in the area the panel leaves, its frame and title bar wholly inside that area. Where
 # the scaled design fits there, the window has the design's size exactly; where it does not,
-# it is made just small enough to fit. A scale factor is read as the toolkit reads it, and one
-# too small to use is dropped with a word why. Screenshots of each case go to OUT.
+# it is made just small enough to fit, down to half the design; a screen smaller still gets
+# that smallest window where the window manager places it, its title bar on the screen. A
+# scale factor is read as the toolkit reads it, and one too small to use is dropped with a
+# word why. Screenshots of each case go to OUT.
 # usage: placement_test.sh STATEPAIRS DRIVERS OUT   (DRIVERS: the folder of top_panel and co.)
 set -uo pipefail
 program=$1 drivers=$2 out=$3
@@ -41,6 +43,15 @@ placed_well() {
   FITS=no
   [ $((design_w + fw - cw)) -le "$aw" ] && [ $((design_h + fh - ch)) -le "$ah" ] && FITS=yes
   WHY="frame $FRAME, client $CLIENT, available area $WORKAREA, design ${design_w}x$design_h"
+  if [ $((smallest_w + fw - cw)) -gt "$aw" ] || [ $((smallest_h + fh - ch)) -gt "$ah" ]; then
+    # Too small a screen for any readable scale: the smallest, where the window manager puts
+    # it, with its title bar on the screen.
+    FITS="no, not even at the smallest scale"
+    [ "$cw" -eq "$smallest_w" ] && [ "$ch" -eq "$smallest_h" ] ||
+      { WHY="not the smallest size, ${smallest_w}x$smallest_h: $WHY"; return 1; }
+    [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] || { WHY="title bar off the area: $WHY"; return 1; }
+    return 0
+  fi
   [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] && [ $((fx + fw)) -le $((ax + aw)) ] &&
     [ $((fy + fh)) -le $((ay + ah)) ] || { WHY="not inside the available area: $WHY"; return 1; }
   # Centred to within two pixels, what the toolkit's rounding of a fractional scale leaves.
@@ -64,6 +75,7 @@ cases=(
   "1920x1080|168||168|"
   "1920x1080|192||192|"
   "1920x1080|96|QT_SCALE_FACTOR=3|288|"
+  "640x400|96||96|"
   "1920x1080|96|QT_SCALE_FACTOR=1.5 |144|"
   "1920x1080|96|QT_SCALE_FACTOR= 1.25|120|"
   "1920x1080|96|QT_SCALE_FACTOR=0x2|96|ignoring QT_SCALE_FACTOR=\"0x2\", which is not a number"
@@ -74,6 +86,8 @@ for row in "${cases[@]}"; do
   IFS='|' read -r size dpi setting design_dpi said <<<"$row"
   name="${size} at $dpi dpi${setting:+ with $setting}"
   read -r _ _ _ design_w design_h < <("$drivers/design_geometry" "$design_dpi" | grep '^client ')
+  # Half the design, the smallest the window is made.
+  read -r _ _ _ smallest_w smallest_h < <("$drivers/design_geometry" 60 | grep '^client ')
   open_desktop "$size" "$dpi" "$drivers" "$work/xvfb.log" || { fail "$name: no desktop"; continue; }
   env ${setting:+"$setting"} "$program" 2>"$work/stderr" &
   pid=$!
