@@ -107,7 +107,6 @@ TEST_F(Form1Test, FirstDisplayShowsTheStandardList) {
   EXPECT_EQ(form->windowTitle(), "Find State abbreviaitions embedded in state names  ");
   ExpectMode(*form, kStandard);
   ExpectCaretAtStart(ui->Memo2);
-  EXPECT_TRUE(ui->Memo2->verticalScrollBar()->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), ui->SearchBtn);
 
   const QStringList puzzle = ui->Memo1->toPlainText().split('\n');
@@ -242,6 +241,16 @@ TEST_F(Form1Test, BothBoxesTakeTypedText) {
     QTest::keyClicks(box, "typed by the user");
     EXPECT_TRUE(box->toPlainText().endsWith("typed by the user"));
   }
+}
+
+// The results keep their scroll bar even when what they hold fits.
+TEST_F(Form1Test, TheResultsKeepTheirScrollBarWhenShort) {
+  ui->Memo2->setFocus();
+  QTest::keyClick(ui->Memo2, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(ui->Memo2, Qt::Key_Delete);
+  ASSERT_TRUE(ui->Memo2->toPlainText().isEmpty());
+  QTest::qWait(0);
+  EXPECT_TRUE(ui->Memo2->verticalScrollBar()->isVisible());
 }
 
 TEST_F(Form1Test, TypedTextIsGoneAfterAPress) {
