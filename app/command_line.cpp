@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -21,9 +22,11 @@ bool AsksForInfo(int argc, char* argv[]) {
 int Print(const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   const auto size = static_cast<std::size_t>(bytes.size());
-  const bool written =
-      std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
-  return written ? 0 : 1;
+  errno = 0;
+  if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "statepairs: cannot write to standard output: %s\n",
+               std::strerror(errno != 0 ? errno : EIO));
+  return 1;
 }
 
 }  // namespace

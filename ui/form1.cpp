@@ -11,8 +11,11 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "colours.h"
 #include "fonts.h"
@@ -57,20 +60,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   FormCreate();
 }
 
-QRect TForm1::Design(const layout::Rect& rect) const { return scale::Pixels(rect, layout_scale); }
+QRect TForm1::Design(const layout::Rect& rect) const {
+  return scale::Pixels(rect, current_scale.layout);
+}
 
 void TForm1::CreateControls() {
-  const scale::Scale bounded = scale::For(screen());
-  layout_scale = bounded.layout;
-
+  current_scale = scale::For(screen());
   setWindowTitle(QString::fromUtf8(kTitle));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   // The text boxes lay out their first, empty document in the application's font; making
   // that the window's font spares loading a face that is never drawn.
-  QApplication::setFont(fonts::Sans(12 * bounded.text));
+  QApplication::setFont(fonts::Sans(12 * current_scale.text));
   setFont(QApplication::font());
-  resize(Design(layout::kClientArea).size());
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
@@ -79,19 +81,12 @@ void TForm1::CreateControls() {
 
   DisplayLbl = new QLabel(Panel1);
   DisplayLbl->setObjectName("DisplayLbl");
-  DisplayLbl->setFont(fonts::Heading(12 * bounded.text));
   // In the window's text colour, as designed, not in the text colour of the panel's
   // background role, ButtonText.
   DisplayLbl->setForegroundRole(QPalette::WindowText);
-  DisplayLbl->move(Design(layout::kDisplayLbl).topLeft());
 
   SearchBtn = new QPushButton(Panel1);
   SearchBtn->setObjectName("SearchBtn");
-  QFont bold_italic = font();
-  bold_italic.setBold(true);
-  bold_italic.setItalic(true);
-  SearchBtn->setFont(bold_italic);
-  SearchBtn->setGeometry(Design(layout::kSearchBtn));
   // Return presses it too, as on any focused button of a dialog.
   SearchBtn->setAutoDefault(true);
   connect(SearchBtn, &QPushButton::clicked, this, &TForm1::SearchBtnClick);
@@ -99,7 +94,6 @@ void TForm1::CreateControls() {
   Memo1 = new QPlainTextEdit(Panel1);
   Memo1->setObjectName("Memo1");
   Memo1->setAccessibleName("Puzzle statement");
-  Memo1->setGeometry(Design(layout::kMemo1));
   // The puzzle fits its box in the intended fonts; in fonts of other metrics a bar appears
   // rather than the last lines being lost.
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -109,7 +103,6 @@ void TForm1::CreateControls() {
 
   Memo2 = new QPlainTextEdit(Panel1);
   Memo2->setObjectName("Memo2");
-  Memo2->setGeometry(Design(layout::kMemo2));
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The heading names the list for screen readers: a labelled-by relation, and the list's
   // name kept to the heading's text (SetHeading).
@@ -124,11 +117,6 @@ void TForm1::CreateControls() {
   StaticText1->setFlat(true);
   StaticText1->setAutoDefault(true);
   StaticText1->setCursor(Qt::PointingHandCursor);
-  QFont credit = fonts::Sans(10 * bounded.text);
-  credit.setBold(true);
-  credit.setUnderline(true);
-  StaticText1->setFont(credit);
-  StaticText1->setFixedHeight(Design(layout::kStaticText1).height());
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
 
   auto* column = new QVBoxLayout(this);
@@ -136,6 +124,8 @@ void TForm1::CreateControls() {
   column->setSpacing(0);
   column->addWidget(Panel1, 1);
   column->addWidget(StaticText1);
+
+  ApplyScale(current_scale);
 
   setTabOrder(SearchBtn, Memo1);
   setTabOrder(Memo1, Memo2);
@@ -150,6 +140,71 @@ void TForm1::CreateControls() {
         static_cast<QWidget*>(StaticText1)}) {
     coloured->installEventFilter(this);
   }
+}
+
+void TForm1::ApplyScale(const scale::Scale& wanted) {
+  current_scale = wanted;
+  // Text made smaller is rounded down to whole screen pixels: the toolkit draws whole pixel
+  // sizes, and one rounded up would no longer fit the boxes made smaller with it.
+  const QScreen* where = screen();
+  const double pixels_per_point =
+      where ? where->logicalDotsPerInch() / 72.0 * where->devicePixelRatio() : 0;
+  const auto points = [&](double design) {
+    const double sized = design * wanted.text;
+    if (wanted.text >= 1 || !(pixels_per_point > 0)) return sized;
+    return std::max(1.0, std::floor(sized * pixels_per_point)) / pixels_per_point;
+  };
+  QApplication::setFont(fonts::Sans(points(12)));
+  setFont(QApplication::font());
+  DisplayLbl->setFont(fonts::Heading(points(12)));
+  DisplayLbl->move(Design(layout::kDisplayLbl).topLeft());
+  DisplayLbl->adjustSize();
+  QFont bold_italic = font();
+  bold_italic.setBold(true);
+  bold_italic.setItalic(true);
+  SearchBtn->setFont(bold_italic);
+  SearchBtn->setGeometry(Design(layout::kSearchBtn));
+  Memo1->setGeometry(Design(layout::kMemo1));
+  Memo2->setGeometry(Design(layout::kMemo2));
+  QFont credit = fonts::Sans(points(10));
+  credit.setBold(true);
+  credit.setUnderline(true);
+  StaticText1->setFont(credit);
+  StaticText1->setFixedHeight(Design(layout::kStaticText1).height());
+  resize(Design(layout::kClientArea).size());
+}
+
+void TForm1::Place() {
+  const QScreen* where = screen();
+  if (where == nullptr) return;
+  const QRect available = where->availableGeometry();
+  const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+  // Scaled by a fraction, the toolkit rounds every length to its own pixels: one spare keeps
+  // the rounded window inside the area.
+  const double ratio = where->devicePixelRatio();
+  const int spare = ratio == std::floor(ratio) ? 0 : 1;
+  const scale::Scale fitted =
+      scale::Fit(scale::For(where), available.size() - QSize(spare, spare), frame, ratio);
+  if (fitted.layout != current_scale.layout) ApplyScale(fitted);
+  // The size is the design's, not the one the toolkit reports back, which that rounding may
+  // have cut by a pixel.
+  const QSize client = Design(layout::kClientArea).size();
+  const QSize outer = client + frame;
+  if (outer.width() > available.width() || outer.height() > available.height()) {
+    // Too large even at the smallest scale: the window manager knows best where it goes,
+    // unless it was put somewhere already; then its title bar is kept in reach.
+    const QPoint at = frameGeometry().topLeft();
+    resize(client);
+    if (placed) move(std::max(at.x(), available.left()), std::max(at.y(), available.top()));
+    return;
+  }
+  // Halves are rounded down, not up as QRect::center does, since the frame's real size may be
+  // a fraction of a pixel more than its rounded one.
+  const QPoint frame_at(available.left() + (available.width() - outer.width()) / 2,
+                        available.top() + (available.height() - outer.height()) / 2);
+  setGeometry(QRect(frame_at + QPoint(margins.left(), margins.top()), client));
+  placed = true;
 }
 
 void TForm1::ApplyColours() {
@@ -167,6 +222,12 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Under a window manager the frame is known only once the window is mapped in it; the
+  // window is fitted and centred again with it, before or just after its first paint.
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose) PlaceInFrame();
+    return QWidget::eventFilter(watched, event);
+  }
   // Changes made while colouring are this window's own, so this cannot feed itself.
   if (event->type() == QEvent::PaletteChange) ApplyColours();
   return QWidget::eventFilter(watched, event);
@@ -174,16 +235,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (centred) return;
-  centred = true;
-  // There may be no window manager to place the window.
-  // On a screen too small for it, keep the title bar reachable.
-  if (const QScreen* where = screen()) {
-    const QRect available = where->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
-  }
+  if (shown) return;
+  shown = true;
+  // There may be no window manager to place the window; where there is one, its frame may be
+  // known already (as on Windows) or only once it has taken the window.
+  Place();
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  // Most window managers have framed the window by its first exposure; some tell of the
+  // frame only later, and nothing signals when.
+  auto* watch = new QTimer(this);
+  connect(watch, &QTimer::timeout, this, [this, watch, left = 40]() mutable {
+    PlaceInFrame();
+    if (framed || --left == 0) watch->deleteLater();
+  });
+  watch->start(50);
+}
+
+void TForm1::PlaceInFrame() {
+  if (framed || windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) return;
+  framed = true;
+  Place();
 }
 
 void TForm1::FormCreate() {

@@ -8,6 +8,7 @@
 
 #include "credit_line.h"
 #include "modes.h"
+#include "scale.h"
 #include "state_table.h"
 
 class QFrame;
@@ -63,8 +64,18 @@ class TForm1 : public QWidget, public statepairs::View {
   QRect Design(const layout::Rect& rect) const;
   void ApplyColours();
 
-  double layout_scale = 1.0;
-  bool centred = false;
+  // Scales the layout and its fonts.
+  void ApplyScale(const scale::Scale& wanted);
+  // Fits the window to the screen's available area, its frame included as far as it is
+  // known yet, and centres it there.
+  void Place();
+  // Places the window again once the window manager has framed it.
+  void PlaceInFrame();
+
+  scale::Scale current_scale;
+  bool shown = false;
+  bool framed = false;
+  bool placed = false;
   bool colouring = false;
   std::optional<colours::Keeper> keeper;
   // Memo2's next text, shown in one call when the caret is placed, as the view allows. A

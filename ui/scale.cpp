@@ -6,10 +6,17 @@
 
 namespace scale {
 
+namespace {
+
+// Device pixels per design pixel below which the text no longer reads.
+constexpr double kSmallest = 0.5;
+
+}  // namespace
+
 Scale For(const Screen& screen) {
   const double wanted = screen.logical_dpi / layout::kDesignDpi;
   const double ratio = screen.device_pixel_ratio;
-  const double smallest = 0.5;
+  const double smallest = kSmallest;
   const double largest = 2.0 * std::min(screen.device_width / layout::kClientArea.width,
                                         screen.device_height / layout::kClientArea.height);
   if (!(wanted > 0) || !(ratio > 0)) return {smallest, 1.0};
@@ -23,6 +30,16 @@ Scale For(const QScreen* screen) {
   const double ratio = screen->devicePixelRatio();
   const QSizeF device = QSizeF(screen->geometry().size()) * ratio;
   return For(Screen{screen->logicalDotsPerInch(), ratio, device.width(), device.height()});
+}
+
+Scale Fit(const Scale& scale, QSize room, QSize frame, double device_pixel_ratio) {
+  const double fits =
+      std::min(static_cast<double>(room.width() - frame.width()) / layout::kClientArea.width,
+               static_cast<double>(room.height() - frame.height()) / layout::kClientArea.height);
+  if (!(device_pixel_ratio > 0) || scale.layout <= fits) return scale;
+  const double layout = std::max(fits, kSmallest / device_pixel_ratio);
+  if (layout >= scale.layout) return scale;
+  return {layout, scale.text * layout / scale.layout};
 }
 
 int Pixels(int design, double layout) { return static_cast<int>(std::lround(design * layout)); }

@@ -32,6 +32,11 @@ Scale For(const Screen& screen);
 // The same for a screen Qt reports; the design as drawn when there is none.
 Scale For(const QScreen* screen);
 
+// `scale` made just small enough, fonts with it, for the window and its `frame` (what the
+// window manager adds to its width and height) to fit `room`, all in window pixels; never
+// below the smallest scale For keeps to, half the design in device pixels.
+Scale Fit(const Scale& scale, QSize room, QSize frame, double device_pixel_ratio);
+
 // A design length or rectangle in window pixels.
 int Pixels(int design, double layout);
 QRect Pixels(const layout::Rect& design, double layout);

@@ -34,9 +34,15 @@ std::vector<HeldMessage> held;
 std::string display_option;
 std::string platform_option;
 
+// A copy of a null pointer is an empty text, which the default handler would print as an
+// empty category before a colon.
+const char* NullIfNull(const QByteArray& text) {
+  return text.isNull() ? nullptr : text.constData();
+}
+
 void PassOn(const HeldMessage& message) {
-  const QMessageLogContext context(message.file.constData(), message.line,
-                                   message.function.constData(), message.category.constData());
+  const QMessageLogContext context(NullIfNull(message.file), message.line,
+                                   NullIfNull(message.function), NullIfNull(message.category));
   previous(message.type, context, message.text);
 }
 

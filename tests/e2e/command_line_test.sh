@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# --help and --version answer on standard output and exit 0, with no display at all; any other
-# argument is ignored, so the program goes on to look for a display.
+# --help and --version answer on standard output and exit 0, with no display at all, or exit 1
+# when that output cannot be written; any other argument is ignored, so the program goes on
+# to look for a display.
 # usage: command_line_test.sh STATEPAIRS VERSION
 set -uo pipefail
 program=$1 version=$2
@@ -30,6 +31,17 @@ for row in "${cases[@]}"; do
     fail "$args: exit $status, output: $(head -c 300 "$out"), errors: $(head -c 300 "$err")"
   else
     echo "ok: $args: $(head -n 1 "$out")"
+  fi
+done
+
+# Output that cannot be written (a full disk) is an error, not a success.
+for option in --help --version; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$option" >/dev/full 2>"$err"
+  status=$?
+  if [ "$status" -eq 1 ] && grep -q 'No space left on device' "$err" && [ "$(wc -l <"$err")" -eq 1 ]; then
+    echo "ok: $option to a full disk: exit 1: $(cat "$err")"
+  else
+    fail "$option to a full disk: exit $status, errors: $(head -c 300 "$err")"
   fi
 done
 

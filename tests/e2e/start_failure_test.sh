@@ -70,4 +70,18 @@ for row in "${cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
+# What the toolkit said while the window came up is passed on once it is up, worded as the
+# toolkit worded it: a message without a category gets no empty one before a colon.
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/no/such/folder "$program" 2>"$work/err" &
+pid=$!
+for _ in $(seq 200); do grep -q 'QStandardPaths' "$work/err" && break; sleep 0.05; done
+kill "$pid"
+wait "$pid" 2>/dev/null
+if grep -q "^QStandardPaths: error creating runtime directory '$work/no/such/folder'" "$work/err" &&
+  ! grep -q '^: ' "$work/err"; then
+  echo "ok: messages passed on as worded: $(grep QStandardPaths "$work/err")"
+else
+  echo "FAIL: messages passed on: $(head -c 600 "$work/err")" >&2
+  failures=$((failures + 1))
+fi
 exit "$failures"

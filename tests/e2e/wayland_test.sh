@@ -19,7 +19,8 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_weston() {
-  weston --backend=headless-backend.so --socket=wayland-test --width=1920 --height=1080 \
+  # An output of 1920 by 1080 of the window's own pixels at every scale: the window fits.
+  weston --backend=headless-backend.so --socket=wayland-test --width=$((1920 * $1)) --height=$((1080 * $1)) \
     --scale="$1" --idle-time=0 >"$runtime/weston.log" 2>&1 &
   weston=$!
   for _ in $(seq 200); do [ -S "$runtime/wayland-test" ] && return; sleep 0.05; done

@@ -651,12 +651,16 @@ TEST_F(Form1Test, PuzzleScrollsOnlyWhenItDoesNotFit) {
   }));
 }
 
-// Run on the offscreen platform's default 800 by 800 screen, smaller than the window.
+// Run on the offscreen platform's default 800 pixel wide screen, narrower than the design:
+// the window is made just narrow enough, its credit line and all, and centred.
 TEST_F(Form1Test, StaysOnASmallScreen) {
   const QRect screen = form->screen()->availableGeometry();
-  if (form->frameGeometry().width() <= screen.width()) GTEST_SKIP() << "the screen is large";
-  EXPECT_GE(form->frameGeometry().left(), screen.left());
-  EXPECT_GE(form->frameGeometry().top(), screen.top());
+  if (screen.width() >= 868) GTEST_SKIP() << "the screen is large";
+  EXPECT_TRUE(screen.contains(form->frameGeometry()))
+      << form->frameGeometry().width() << "x" << form->frameGeometry().height();
+  EXPECT_EQ(form->frameGeometry().width(), screen.width());
+  EXPECT_TRUE(form->rect().contains(ui->StaticText1->geometry()));
+  EXPECT_EQ(form->frameGeometry().center().y(), screen.center().y());
 }
 
 TEST_F(Form1Test, HeadingIsSizedToItsText) {

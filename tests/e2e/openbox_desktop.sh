@@ -1,0 +1,69 @@
+# Sourced by the desktop tests: a private X server of a given size and resolution, with the
+# openbox window manager and a 40 pixel panel along the top, as on a laptop's desktop.
+# open_desktop WIDTHxHEIGHT DPI DRIVERS LOG sets DISPLAY and WORKAREA ("X Y WIDTH HEIGHT", the
+# screen less the panel); close_desktop ends it all.
+
+desktop_pids=()
+
+open_desktop() {
+  local size=$1 dpi=$2 drivers=$3 log=$4 number fd
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 "${size}x24" -nolisten tcp -noreset >"$log" 2>&1 &
+  desktop_pids=($!)
+  read -r -t 20 -u "$fd" number || { echo "Xvfb did not start: $(cat "$log")" >&2; return 1; }
+  exec {fd}<&-
+  export DISPLAY=:$number
+  # Where the toolkit and the window manager read the desktop's resolution.
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  # Its own home, so that no user configuration changes the frame or the placement.
+  mkdir -p "$desktop_home"
+  # It runs its start-up command once it manages windows; a panel mapped before then would
+  # be missed.
+  rm -f "$desktop_home/ready"
+  HOME=$desktop_home openbox --sm-disable --startup "touch $desktop_home/ready" >>"$log" 2>&1 &
+  desktop_pids+=($!)
+  wait_for 10 test -e "$desktop_home/ready" || { echo "openbox did not start: $(cat "$log")" >&2; return 1; }
+  "$drivers/top_panel" 40 &
+  desktop_pids+=($!)
+  wait_for 10 root_has _NET_WORKAREA "= 0, 40, ${size%x*}, $((${size#*x} - 40))," ||
+    { echo "the panel's strip was not left out: $(xprop -root _NET_WORKAREA)" >&2; return 1; }
+  WORKAREA=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)
+}
+
+close_desktop() {
+  local k
+  for ((k = ${#desktop_pids[@]} - 1; k >= 0; k--)); do
+    kill "${desktop_pids[k]}" 2>/dev/null
+    wait "${desktop_pids[k]}" 2>/dev/null
+  done
+  desktop_pids=()
+}
+
+root_has() { xprop -root "$1" 2>/dev/null | grep -qF -- "$2"; }
+
+# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds, at most for SECONDS.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Sets CLIENT ("X Y WIDTH HEIGHT" of the window's own area) and FRAME (the same with the
+# window manager's frame and title bar), once the window manager has framed window $1.
+measure_window() {
+  local extents left right top bottom
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+  case $extents in *=*) ;; *) return 1 ;; esac
+  read -r left right top bottom <<<"$(sed 's/.*= //; s/,//g' <<<"$extents")"
+  local x y w h state
+  read -r x y w h state < <(xwininfo -id "$1" | awk -F': *' '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } /Map State/ { s = $2 }
+    END { print x, y, w, h, s }')
+  [ "$state" = IsViewable ] || return 1
+  CLIENT="$x $y $w $h"
+  FRAME="$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
