@@ -8,15 +8,30 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# A display number no server ever had here, and one whose server was just killed.
-for free in $(seq 200 999); do
-  [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ] || break
+# A display number no server ever had here, and one whose server was just killed. Both lie
+# far above the numbers that servers picking the lowest free one (-displayfd) take, so that
+# another test's server cannot bring either to life meanwhile.
+unused() {
+  local number
+  for number in $(seq "$1" "$2"); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || { echo "$number"; return; }
+  done
+  return 1
+}
+free=$(unused 200 999) || { echo "no free display number" >&2; exit 1; }
+dead=$(unused 1000 1999) || { echo "no free display number" >&2; exit 1; }
+Xvfb ":$dead" -nolisten tcp >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 200); do
+  [ -S "/tmp/.X11-unix/X$dead" ] && break
+  kill -0 "$server" 2>/dev/null || { echo "Xvfb :$dead did not start" >&2; exit 1; }
+  sleep 0.1
 done
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -nolisten tcp >/dev/null 2>&1 &
-read -r -t 20 -u "$fd" dead || { echo "Xvfb did not start" >&2; exit 1; }
-kill -KILL $!
-wait $! 2>/dev/null
+[ -S "/tmp/.X11-unix/X$dead" ] || { echo "Xvfb :$dead did not start" >&2; exit 1; }
+# Killed outright, it leaves its socket and lock behind, as a crashed server does.
+kill -KILL "$server"
+wait "$server" 2>/dev/null
+trap 'rm -rf "$work" "/tmp/.X11-unix/X$dead" "/tmp/.X$dead-lock"' EXIT
 
 escape=$':1\n\e[31mred'
 huge=:$(printf '%*s' 100000 '' | tr ' ' 9)
