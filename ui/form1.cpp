@@ -165,6 +165,11 @@ void TForm1::ApplyScale(const scale::Scale& wanted) {
   SearchBtn->setFont(bold_italic);
   SearchBtn->setGeometry(Design(layout::kSearchBtn));
   Memo1->setGeometry(Design(layout::kMemo1));
+  // A box shrunk around text laid out for its old size may keep the scroll bar that text
+  // needed, and the bar's width then wraps the lines that fit without it: the puzzle is laid
+  // out afresh without a bar, which comes back only if the text still needs it.
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo2->setGeometry(Design(layout::kMemo2));
   QFont credit = fonts::Sans(points(10));
   credit.setBold(true);

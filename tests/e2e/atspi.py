@@ -5,6 +5,7 @@ screen reader would. The program must run with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=
 usage: atspi.py PID tree                  every object: role, name, description, relations
        atspi.py PID find ROLE NAME        waits for the object; prints its x y width height
        atspi.py PID press ROLE NAME       runs the object's press action
+       atspi.py PID showing ROLE NAME PART  how many PARTs (a role) of the object are on screen
 NAME may hold shell wildcards. Waits up to 20 s for the program and the object to appear.
 """
 import fnmatch
@@ -82,6 +83,10 @@ def main(argv):
         if "Press" not in names:
             sys.exit("atspi.py: no press action, only %s" % names)
         actions.doAction(names.index("Press"))
+    elif command == "showing" and len(args) == 3:
+        node = wait_for(pid, wanted(*args[:2]))
+        print(sum(1 for part in objects(node) if part is not node and part.getRoleName() == args[2]
+                  and part.getState().contains(pyatspi.STATE_SHOWING)))
     else:
         sys.exit(__doc__)
 

@@ -8,6 +8,11 @@
 # word why. Screenshots of each case go to OUT.
 # usage: placement_test.sh STATEPAIRS DRIVERS OUT   (DRIVERS: the folder of top_panel and co.)
 set -uo pipefail
+# A session bus of its own, for the accessibility bus that reads the puzzle as a screen
+# reader would.
+if [ -z "${PLACEMENT_TEST_BUS:-}" ]; then
+  PLACEMENT_TEST_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 program=$1 drivers=$2 out=$3
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -89,7 +94,7 @@ for row in "${cases[@]}"; do
   # Half the design, the smallest the window is made.
   read -r _ _ _ smallest_w smallest_h < <("$drivers/design_geometry" 60 | grep '^client ')
   open_desktop "$size" "$dpi" "$drivers" "$work/xvfb.log" || { fail "$name: no desktop"; continue; }
-  env ${setting:+"$setting"} "$program" 2>"$work/stderr" &
+  env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ${setting:+"$setting"} "$program" 2>"$work/stderr" &
   pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Find State' |
     head -n 1)
@@ -97,6 +102,12 @@ for row in "${cases[@]}"; do
     fail "$name: no window within 20 s: $(head -c 300 "$work/stderr")"
   elif wait_for 10 placed_well; then
     echo "ok: $name: $WHY, fits: $FITS"
+    # Made smaller with the window, the puzzle still fits its box: no scroll bar there.
+    if [ "$FITS" != "no, not even at the smallest scale" ]; then
+      bars=$(/usr/bin/python3 "$(dirname "$0")/atspi.py" "$pid" showing text "Puzzle statement" \
+        "scroll bar")
+      [ "$bars" = 0 ] || fail "$name: the puzzle shows ${bars:-an unknown number of} scroll bars"
+    fi
   else
     fail "$name: $WHY"
   fi

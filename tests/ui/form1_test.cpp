@@ -661,6 +661,10 @@ TEST_F(Form1Test, StaysOnASmallScreen) {
   EXPECT_EQ(form->frameGeometry().width(), screen.width());
   EXPECT_TRUE(form->rect().contains(ui->StaticText1->geometry()));
   EXPECT_EQ(form->frameGeometry().center().y(), screen.center().y());
+  // Shrunk with the window, the puzzle still reads as written: no line wrapped, no bar.
+  QTest::qWait(0);
+  EXPECT_EQ(ui->Memo1->document()->lineCount(), ui->Memo1->document()->blockCount());
+  EXPECT_FALSE(ui->Memo1->verticalScrollBar()->isVisible());
 }
 
 TEST_F(Form1Test, HeadingIsSizedToItsText) {
