@@ -30,7 +30,7 @@ if [ "${1:-}" != --inside ]; then
   mkdir -p "$3"
   log=$3/xvfb.log
   [ $# -ne 4 ] || log=$3/xvfb-$4.log
-  exec "$(dirname "$0")/../../scripts/private-desktop" --log "$log" "$0" --inside "$@"
+  exec "$(dirname "$0")/../../../scripts/private-desktop" --log "$log" "$0" --inside "$@"
 fi
 shift
 program=$1 drivers=$2 screenshots=$3
@@ -144,7 +144,7 @@ scenario_matches_its_menu_entry_and_shows_its_icon() {
   wait_until "$limit" has_icon || fail "the window has no icon"
   head -n 2 "$out/xprop-full.txt" > "$out/xprop.txt"
   local wm_class
-  wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../data/statepairs.desktop.in")
+  wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../../data/statepairs.desktop.in")
   grep -qx "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$out/xprop.txt" ||
     fail "WM_CLASS does not match StartupWMClass=$wm_class: $(head -1 "$out/xprop.txt")"
   stop
