@@ -49,15 +49,7 @@ text_inset=4 credit_inset=2 results_right=30
 # Lowest contrast ratio that reads (WCAG AA for body text).
 min_contrast=4.5
 
-# Checks a condition again and again until it holds, for up to SECONDS.
-wait_until() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.05
-  done
-}
+. "$here/wait.sh"
 
 # Runs the program with the given environment, its standard error as stderr_mode says: a log,
 # closed, or a pipe whose reader has gone.
@@ -141,7 +133,7 @@ scenario_matches_its_menu_entry_and_shows_its_icon() {
     xprop -id "$window" WM_CLASS _NET_WM_ICON > "$out/xprop-full.txt"
     grep -q '^_NET_WM_ICON(CARDINAL) = ' "$out/xprop-full.txt"
   }
-  wait_until "$limit" has_icon || fail "the window has no icon"
+  wait_for "$limit" has_icon || fail "the window has no icon"
   head -n 2 "$out/xprop-full.txt" > "$out/xprop.txt"
   local wm_class
   wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../../data/statepairs.desktop.in")
@@ -190,7 +182,7 @@ scenario_credit_line_opens_the_home_page() {
     click_credit "$x"
   done
   three_opened() { [ "$(wc -l < "$stubs/opened.log")" -ge 3 ]; }
-  wait_until "$limit" three_opened || true
+  wait_for "$limit" three_opened || true
   local opened
   opened=$(wc -l < "$stubs/opened.log")
   [ "$opened" -eq 3 ] || fail "three clicks on the credit line opened $opened pages"
@@ -288,7 +280,7 @@ scenario_texts_read_on_a_dark_scheme_and_back() {
   expect_readable dark-search-results
   "$drivers/grab_screen" "$theme/dark.png" "$cx" "$cy" "$cw" "$ch"
   scheme darker false
-  wait_until "$limit" credit_changed || fail "the window did not follow the scheme back to light"
+  wait_for "$limit" credit_changed || fail "the window did not follow the scheme back to light"
   settle
   expect_readable light-again-search-results
   stop

@@ -1,7 +1,20 @@
 # Sourced by the desktop tests: a private X server of a given size and resolution, with the
 # openbox window manager and a 40 pixel panel along the top, as on a laptop's desktop.
 # open_desktop WIDTHxHEIGHT DPI DRIVERS LOG sets DISPLAY and WORKAREA ("X Y WIDTH HEIGHT", the
-# screen less the panel); close_desktop ends it all.
+# screen less the panel); close_desktop ends it all. Sourcing it also gives the test a work
+# folder ($work, removed at the end with the desktop and the program $pid), a runtime folder,
+# and fail(), which counts the failures it reports in $failures.
+
+. "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
+work=$(mktemp -d)
+desktop_home=$work/home
+trap 'kill "${pid:-}" 2>/dev/null; close_desktop; rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 desktop_pids=()
 
@@ -40,16 +53,6 @@ close_desktop() {
 }
 
 root_has() { xprop -root "$1" 2>/dev/null | grep -qF -- "$2"; }
-
-# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds, at most for SECONDS.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
 
 # Sets CLIENT ("X Y WIDTH HEIGHT" of the window's own area) and FRAME (the same with the
 # window manager's frame and title bar), once the window manager has framed window $1.

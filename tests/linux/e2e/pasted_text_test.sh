@@ -7,15 +7,7 @@
 set -uo pipefail
 program=$1 drivers=$2 out=$3
 mkdir -p "$out"
-work=$(mktemp -d)
-desktop_home=$work/home
 . "$(dirname "$0")/openbox_desktop.sh"
-trap 'kill "${pid:-}" 2>/dev/null; close_desktop; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 open_desktop 1920x1080 96 "$drivers" "$work/xvfb.log" || exit 1
 "$program" 2>"$work/stderr" &

@@ -15,15 +15,7 @@ if [ -z "${PLACEMENT_TEST_BUS:-}" ]; then
 fi
 program=$1 drivers=$2 out=$3
 mkdir -p "$out"
-work=$(mktemp -d)
-desktop_home=$work/home
 . "$(dirname "$0")/openbox_desktop.sh"
-trap 'kill "${pid:-}" 2>/dev/null; close_desktop; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The largest size up to $1 that the window manager allows in the window's resize steps
 # (dimension $2: 1 width, 2 height). At a fractional scale the toolkit asks for steps of one
