@@ -132,9 +132,16 @@ def database(root, taken):
     for entry in os.listdir("/var/lib/dpkg/info"):
         if entry.rsplit(".", 1)[0].split(":")[0] in taken:
             shutil.copy2("/var/lib/dpkg/info/" + entry, info)
-    for entry in ("arch", "diversions", "statoverride"):
-        if os.path.exists("/var/lib/dpkg/" + entry):
-            shutil.copy2("/var/lib/dpkg/" + entry, root + "/var/lib/dpkg/")
+    if os.path.exists("/var/lib/dpkg/arch"):  # only where more than one architecture is added
+        shutil.copy2("/var/lib/dpkg/arch", root + "/var/lib/dpkg/")
+    # Diversions made by the packages taken: the file holds three lines for each.
+    with open("/var/lib/dpkg/diversions") as lines:
+        entries = list(zip(*[iter(lines.read().splitlines())] * 3))
+    with open(root + "/var/lib/dpkg/diversions", "w") as kept:
+        kept.writelines("%s\n%s\n%s\n" % e for e in entries if e[2] in taken)
+    # Modes set by packages' scripts name users and groups that the base system lacks; a new
+    # system has none of them.
+    open(root + "/var/lib/dpkg/statoverride", "w").close()
     open(root + "/var/lib/dpkg/available", "w").close()
     triggers = root + "/var/lib/dpkg/triggers"
     os.makedirs(triggers, exist_ok=True)
@@ -170,9 +177,9 @@ def main(argv):
                 place(root, path)
     alternatives(root)
     database(root, taken)
-    # What the base system's own scripts write when it is installed.
-    for path in ("/etc/passwd", "/etc/group", "/etc/shadow", "/etc/gshadow"):
-        shutil.copy2(path, root + path)
+    # The users and groups base-passwd's script writes on a new system.
+    for name in ("passwd", "group"):
+        shutil.copy2("/usr/share/base-passwd/%s.master" % name, root + "/etc/" + name)
     for path in ("/tmp", "/proc", "/dev", "/root", "/var/tmp"):
         os.makedirs(root + path, exist_ok=True)
     os.chmod(root + "/tmp", 0o1777)
