@@ -154,7 +154,11 @@ void TForm1::ApplyScale(const scale::Scale& wanted) {
     if (wanted.text >= 1 || !(pixels_per_point > 0)) return sized;
     return std::max(1.0, std::floor(sized * pixels_per_point)) / pixels_per_point;
   };
-  QApplication::setFont(fonts::Sans(points(12)));
+  // The first call, at creation, finds the font CreateControls already set: setting it again
+  // would send every control a font change for nothing.
+  if (const QFont sans = fonts::Sans(points(12)); sans != QApplication::font()) {
+    QApplication::setFont(sans);
+  }
   setFont(QApplication::font());
   DisplayLbl->setFont(fonts::Heading(points(12)));
   DisplayLbl->move(Design(layout::kDisplayLbl).topLeft());

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "printable.h"
+
 // Why the application object could not start, and the one line that tells the user. Plain
 // C++ over the toolkit's messages, so every case can be checked without a display.
 struct StartFailure {
@@ -21,7 +23,3 @@ struct StartFailure {
 // "statepairs: ..." without a newline: what could not be reached or loaded, named as the user
 // named it, and what to do about it.
 std::string DescribeStartFailure(const StartFailure& failure);
-
-// `value` fit to be shown inside a message: anything but printable ASCII as \xNN, and cut to
-// about `limit` characters with the full length noted.
-std::string Printable(std::string_view value, std::size_t limit = 60);

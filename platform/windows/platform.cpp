@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console.h"
+#include "scale_factor.h"
 
 // Windows has no display connection to check and no font configuration to load: the window
 // system and its fonts are part of every session. What is left is the console, and a start
@@ -85,7 +86,11 @@ void CheckAskedPlatform(int argc, char* argv[]) {
 
 }  // namespace
 
-void PrepareProcess() { JoinParentConsole(); }
+void PrepareProcess() {
+  // First, so that the warning about a scale factor reaches the console.
+  JoinParentConsole();
+  DropUnusableScaleFactor();
+}
 
 struct StartUp::Guards {};
 
