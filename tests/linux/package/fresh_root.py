@@ -180,6 +180,8 @@ def main(argv):
     # The users and groups base-passwd's script writes on a new system.
     for name in ("passwd", "group"):
         shutil.copy2("/usr/share/base-passwd/%s.master" % name, root + "/etc/" + name)
+    # The vendor base-files' script names, which dpkg-vendor and lintian read.
+    place_link(root, "/etc/dpkg/origins/default", "debian")
     for path in ("/tmp", "/proc", "/dev", "/root", "/var/tmp"):
         os.makedirs(root + path, exist_ok=True)
     os.chmod(root + "/tmp", 0o1777)
