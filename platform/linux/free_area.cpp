@@ -69,15 +69,14 @@ std::pair<std::vector<Strut>, QSize> PanelStruts(xcb_connection_t* x, xcb_window
   return {struts, size};
 }
 
-// Pixels of the X screen to the toolkit's: a monitor keeps its origin and is scaled about it,
-// rounded as the toolkit rounds its own areas, so that one monitor's area is the same as the
-// toolkit's where that is right.
-QRect Logical(const QRect& native, const QRect& monitor_native, double ratio) {
-  const QPoint origin = monitor_native.topLeft();
+// An area of a monitor, both in pixels of the X screen, in the toolkit's: the monitor keeps its
+// origin and is scaled about it, rounded as the toolkit rounds its own areas, so that one
+// monitor's area is the same as the toolkit's where that is right.
+QRect Logical(const QRect& area, const QRect& monitor, double ratio) {
+  const QPoint origin = monitor.topLeft();
   const auto scaled = [ratio](int length) { return static_cast<int>(std::lround(length / ratio)); };
-  return QRect(
-      origin + QPoint(scaled(native.left() - origin.x()), scaled(native.top() - origin.y())),
-      QSize(scaled(native.width()), scaled(native.height())));
+  return QRect(origin + QPoint(scaled(area.left() - origin.x()), scaled(area.top() - origin.y())),
+               QSize(scaled(area.width()), scaled(area.height())));
 }
 
 // Tells of changes to the root's list of windows and work area, where a panel that comes,
@@ -134,15 +133,15 @@ QRect FreeArea(const QScreen* screen) {
   const auto [struts, root_size] = PanelStruts(x, root);
   const QRect monitor = screen->geometry();
   const double ratio = screen->devicePixelRatio();
-  const QRect native(monitor.topLeft(),
-                     QSize(static_cast<int>(std::lround(monitor.width() * ratio)),
-                           static_cast<int>(std::lround(monitor.height() * ratio))));
-  const QRect free = FreeOfStruts(native, root_size, struts);
+  const QRect monitor_pixels(monitor.topLeft(),
+                             QSize(static_cast<int>(std::lround(monitor.width() * ratio)),
+                                   static_cast<int>(std::lround(monitor.height() * ratio))));
+  const QRect free = FreeOfStruts(monitor_pixels, root_size, struts);
   if (free.isEmpty()) return screen->availableGeometry();
   // The toolkit's area, from _NET_WORKAREA, holds what a window manager reserves besides
   // panels; it is the whole monitor where there are several, and stays so when all but one go
   // away, until the work area changes.
-  return Logical(free, native, ratio) & screen->availableGeometry();
+  return Logical(free, monitor_pixels, ratio) & screen->availableGeometry();
 }
 
 bool FreeAreaKnown() {

@@ -463,9 +463,3 @@ TEST_F(ColourSchemeTest, ANewStyleIsMeasuredAfresh) {
 }
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

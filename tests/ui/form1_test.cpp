@@ -1033,10 +1033,4 @@ TEST_F(Form1Test, ResizingGrowsPanelAndCreditLineOnly) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
-
 #include "form1_test.moc"
