@@ -18,39 +18,29 @@
 
 namespace {
 
-// The window manager's frame around `window`, in window pixels, never less than the real one
-// either way, whose last device pixels would otherwise be off the screen. The toolkit's
-// margins, unless the system counts more: a side the toolkit counts short by more than its
-// rounding is one it leaves out (the resize borders on Windows), taken whole and rounded up;
-// and where rounding each side to the toolkit's pixels lost some of the whole (a border of one
-// device pixel at a scale of 4), the right or bottom side makes up for it.
-QMargins FrameAround(const QWidget* window, double ratio) {
+// The window manager's frame around `window`, in window pixels, by placement::WindowFrame;
+// `asked` is what the window manager said it would be before the window was mapped.
+QMargins FrameAround(const QWidget* window, double ratio, const QMargins& asked) {
   const QWindow* handle = window->windowHandle();
   if (handle == nullptr) return {};
   const QMargins counted = handle->frameMargins();
-  // No frame known to the toolkit, none drawn yet: asking the system would cost start-up a
-  // round trip to the display for nothing.
-  if (counted.isNull()) return counted;
-  const QMargins system = SystemFrame(window->internalWinId());
-  if (system.isNull() || !(ratio > 0)) return counted;
-  const auto up = [ratio](int device) {
-    // A hair below, so that whole device pixels over the ratio stay whole.
-    return static_cast<int>(std::ceil(device / ratio - 1e-9));
-  };
-  const auto side = [&](int toolkit, int device) {
-    return device / ratio > toolkit + 0.5 ? up(device) : toolkit;
-  };
-  QMargins frame(side(counted.left(), system.left()), side(counted.top(), system.top()),
-                 side(counted.right(), system.right()), side(counted.bottom(), system.bottom()));
-  frame.setRight(std::max(frame.right(), up(system.left() + system.right()) - frame.left()));
-  frame.setBottom(std::max(frame.bottom(), up(system.top() + system.bottom()) - frame.top()));
-  return frame;
+  // No frame drawn yet: asking the system would cost start-up a round trip to the display for
+  // nothing.
+  if (counted.isNull()) return placement::WindowFrame(counted, asked, ratio);
+  return placement::WindowFrame(counted, SystemFrame(window->internalWinId()), ratio);
 }
 
 }  // namespace
 
 Placement::Placement(QWidget* placed_window) : QObject(placed_window), window(placed_window) {
   window->installEventFilter(this);
+  // Where the window manager tells the frame before it takes the window, the first size asked
+  // for already fits with it, and no window manager cuts it down to fit. Asked for now, made
+  // for it, the window has its answer by the time it is shown.
+  if (CanAskFrame()) {
+    AskFrame(window->winId());
+    frame_to_come = true;
+  }
 }
 
 void Placement::UseGeometry(const placement::UserGeometry& geometry) { user = geometry; }
@@ -70,10 +60,16 @@ bool Placement::eventFilter(QObject* watched, QEvent* event) {
 
 void Placement::Shown() {
   shown = true;
+  if (frame_to_come) frame_asked = AskedFrame(window->internalWinId());
+  // The toolkit converts a position to the window system's pixels, and the window manager
+  // takes it, by the screen the window is on: made before it was placed, that is the one at
+  // the origin.
+  QWindow* handle = window->windowHandle();
+  if (handle != nullptr && !user) handle->setScreen(const_cast<QScreen*>(Home()));
   // There may be no window manager to place the window; where there is one, its frame may be
   // known already (as on Windows) or only once it has taken the window.
   PlaceAgain();
-  if (QWindow* handle = window->windowHandle()) handle->installEventFilter(this);
+  if (handle != nullptr) handle->installEventFilter(this);
   FollowScreens();
   // Most window managers have framed the window by its first exposure; some tell of the
   // frame only later, and nothing signals when.
@@ -94,7 +90,20 @@ void Placement::PlaceInFrame() {
   if (placement::SizedByWindowManager(asked, handle->geometry().size())) {
     sized_by_window_manager = true;
   }
+  const QRect before = window->geometry();
   PlaceAgain();
+  // Placed with the frame it was to have, the window keeps the place it had; a window manager
+  // may put a new window by its own rule all the same (openbox, on another monitor than the
+  // one at the origin), and the toolkit may not have heard of it yet.
+  if (!frame_asked.isNull() && placed && window->geometry() == before && !WindowManagerSizes()) {
+    const QScreen* screen = window->screen();
+    const double ratio = screen->devicePixelRatio();
+    const QPoint origin = screen->geometry().topLeft();
+    const QPoint offset = window->geometry().topLeft() - origin;
+    MoveAgain(window->internalWinId(),
+              origin + QPoint(static_cast<int>(std::lround(offset.x() * ratio)),
+                              static_cast<int>(std::lround(offset.y() * ratio))));
+  }
 }
 
 void Placement::SizeGiven(QSize given) {
@@ -131,7 +140,8 @@ placement::Desktop Placement::ReadDesktop() const {
   const QScreen* screen = Home();
   desktop.screen = screen->geometry();
   desktop.free_area = FreeArea(screen);
-  desktop.frame = FrameAround(window, screen->devicePixelRatio());
+  desktop.frame =
+      FrameAround(window, screen->devicePixelRatio(), framed ? QMargins() : frame_asked);
   desktop.screen_scale = scale::For(screen);
   desktop.device_pixel_ratio = screen->devicePixelRatio();
   desktop.user = user;
