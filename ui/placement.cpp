@@ -49,6 +49,13 @@ QRect Placement::FreeArea(const QScreen* screen) { return ::FreeArea(screen); }
 
 bool Placement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window && event->type() == QEvent::Show && !shown) Shown();
+  // The toolkit gives a window the compositor would not maximise the size it had when made.
+  if (watched == window && event->type() == QEvent::WindowStateChange && unmaximised &&
+      (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+    QTimer::singleShot(0, this, [this] {
+      if (!window->isMaximized() && !window->isFullScreen()) window->resize(*unmaximised);
+    });
+  }
   // Under a window manager the frame is known only once the window is mapped in it; the
   // window is placed again with it, before or just after its first paint.
   if (watched == window->windowHandle() && event->type() == QEvent::Expose) PlaceInFrame();
@@ -184,6 +191,14 @@ bool Placement::MaximiseToFit(const QScreen& where) {
       design.height() + kPanelRoom <= output.height()) {
     return false;
   }
+  // A compositor may refuse (sway, for a floating window) and centre the window as it is, its
+  // title bar above it: the window then takes a size that leaves the same room, above and
+  // below, for a title bar and panels.
+  const double ratio = where.devicePixelRatio();
+  const scale::Scale fitted =
+      scale::Fit(scale::For(&where), output - QSize(kPanelRoom, kPanelRoom), QSize(0, 0), ratio);
+  unmaximised = scale::Pixels(layout::kClientArea, fitted.layout).size();
+  window->resize(*unmaximised);
   // Maximised, the window has what the compositor leaves free, and lays itself out for it.
   window->setWindowState(window->windowState() | Qt::WindowMaximized);
   return true;

@@ -68,6 +68,8 @@ class Placement : public QObject {
   // the window; null where it did not say.
   QMargins frame_asked;
   bool frame_to_come = false;
+  // Where maximising was asked for, the size to keep when the compositor refuses.
+  std::optional<QSize> unmaximised;
   bool shown = false;
   bool framed = false;
   bool placed = false;
