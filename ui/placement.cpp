@@ -68,15 +68,10 @@ bool Placement::eventFilter(QObject* watched, QEvent* event) {
 void Placement::Shown() {
   shown = true;
   if (frame_to_come) frame_asked = AskedFrame(window->internalWinId());
-  // The toolkit converts a position to the window system's pixels, and the window manager
-  // takes it, by the screen the window is on: made before it was placed, that is the one at
-  // the origin.
-  QWindow* handle = window->windowHandle();
-  if (handle != nullptr && !user) handle->setScreen(const_cast<QScreen*>(Home()));
   // There may be no window manager to place the window; where there is one, its frame may be
   // known already (as on Windows) or only once it has taken the window.
   PlaceAgain();
-  if (handle != nullptr) handle->installEventFilter(this);
+  if (QWindow* handle = window->windowHandle()) handle->installEventFilter(this);
   FollowScreens();
   // Most window managers have framed the window by its first exposure; some tell of the
   // frame only later, and nothing signals when.
