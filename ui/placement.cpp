@@ -85,7 +85,11 @@ void Placement::Shown() {
 
 void Placement::PlaceInFrame() {
   const QWindow* handle = window->windowHandle();
-  if (framed || handle == nullptr || handle->frameMargins().isNull()) return;
+  // A window manager asked for the frame tells it before it maps the window: framed, the
+  // window is on the screen too.
+  if (framed || handle == nullptr || !handle->isExposed() || handle->frameMargins().isNull()) {
+    return;
+  }
   framed = true;
   // Framed, the window has the size the window manager gave it: one other than asked for is
   // the window manager's own choice, a tile. The news of it may be on its way to the widget.
