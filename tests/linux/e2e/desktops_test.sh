@@ -67,11 +67,24 @@ EOF
   # Their settings daemon starts when first asked, on the test's own bus, with its home.
   dbus-update-activation-environment HOME="$desktop_home" XDG_CONFIG_HOME="$desktop_home/.config"
   HOME=$desktop_home xfwm4 --compositor=off --sm-client-disable >>"$work/wm.log" 2>&1 &
-  desktop_pids+=($!)
+  xfce_pids=($!)
   HOME=$desktop_home xfce4-panel --sm-client-disable >>"$work/wm.log" 2>&1 &
-  desktop_pids+=($!)
+  xfce_pids+=($!)
   wait_for 20 panel_left_out || { echo "xfce did not start: $(tail -n 5 "$work/wm.log")" >&2; return 1; }
 }
+
+xfce_pids=()
+# Ends xfwm4 and the panel, which may linger when asked to end while they start.
+end_xfce() {
+  local one
+  for one in "${xfce_pids[@]}"; do
+    kill "$one" 2>/dev/null
+    wait_for 5 eval "! kill -0 $one 2>/dev/null" || kill -KILL "$one" 2>/dev/null
+    wait "$one" 2>/dev/null
+  done
+  xfce_pids=()
+}
+trap 'kill "${pid:-}" 2>/dev/null; end_xfce; close_desktop; rm -rf "$work"' EXIT
 
 # Whether the window is placed as it should be; sets WHY when not, and MAXIMISED.
 placed_well() {
@@ -116,7 +129,7 @@ for row in "${cases[@]}"; do
   IFS='|' read -r kind size dpi panel sized <<<"$row"
   name="$desktop on $size at $dpi dpi"
   read -r _ _ _ design_w design_h < <("$drivers/design_geometry" "$dpi" | grep '^client ')
-  "open_$kind" "$size" "$dpi" $panel || { fail "$name: no desktop"; close_desktop; continue; }
+  "open_$kind" "$size" "$dpi" $panel || { fail "$name: no desktop"; end_xfce; close_desktop; continue; }
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/stderr" &
   pid=$!
   window=$(program_window 20 "$pid")
@@ -135,6 +148,7 @@ for row in "${cases[@]}"; do
   "$drivers/grab_screen" "$out/$desktop-$size-${dpi}dpi.png"
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  end_xfce
   close_desktop
 done
 exit "$failures"
