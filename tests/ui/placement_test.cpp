@@ -316,8 +316,10 @@ TEST(PlacementDecide, TheFrameKnownFirstFitsTheFirstSize) {
   gnome.frame = placement::WindowFrame({}, QMargins(0, 37, 0, 0), 1.25);
   const Decision decision = placement::Decide(gnome);
   ASSERT_TRUE(decision.size && decision.position);
-  EXPECT_LE(decision.position->y() - gnome.frame.top(), gnome.free_area.top() + 1);
-  EXPECT_GE(decision.position->y() - gnome.frame.top(), gnome.free_area.top());
+  // The title bar as it will be drawn: 37 device pixels, 29.6 of the toolkit's.
+  const int title_bar = 30;
+  EXPECT_GE(decision.position->y() - title_bar, gnome.free_area.top());
+  EXPECT_LE(decision.position->y() - title_bar, gnome.free_area.top() + 1);
   EXPECT_LE(decision.position->y() + decision.size->height(), gnome.free_area.bottom() + 1);
   EXPECT_LT(decision.size->height(), At(1.0).height());
 }
