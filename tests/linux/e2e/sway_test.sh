@@ -11,11 +11,11 @@ set -uo pipefail
 program=$1 out=$2
 mkdir -p "$out"
 if [ "$(id -u)" -eq 0 ]; then
-  # The build tree may be out of the user's reach: the program, this script and the
+  # The build tree may be out of the user's reach: the program, these scripts and the
   # screenshots' folder go through a folder of its own.
   own=$(mktemp -d)
   cp "$program" "$own/statepairs"
-  cp "$0" "$own/sway_test.sh"
+  cp "$0" "$(dirname "$0")/runs_here.sh" "$own/"
   mkdir "$own/out"
   chmod -R a+rX "$own"
   chown nobody "$own/out"
