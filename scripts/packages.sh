@@ -79,3 +79,6 @@ WEB_PACKAGES=(emscripten cmake make fonts-liberation2 fonts-comic-neue fonttools
 # What testing it needs on top: GoogleTest's source, built for WebAssembly, and the browser
 # with its driver.
 WEB_TEST_PACKAGES=(googletest chromium chromium-driver python3-selenium)
+# What the tests that let Orca read the program need: the screen reader and its speech server,
+# whose output goes to a file.
+ORCA_TEST_PACKAGES=(orca speech-dispatcher)
