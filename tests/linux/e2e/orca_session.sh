@@ -42,17 +42,20 @@ CONF
   chmod +x "$dir/bin/pgrep"
   PATH=$dir/bin:$PATH orca --user-prefs "$dir/orca" --debug-file "$dir/orca-debug.out" \
     >"$dir/orca.log" 2>&1 &
+  orca_pid=$!
   orca_session_pids+=($!)
   wait_for 30 grep -q "Screen reader on" "$said_log" ||
     { echo "Orca did not start: $(tail -n 20 "$dir/orca.log")" >&2; return 1; }
 }
 
 close_orca_session() {
-  local k
-  # Orca may be waiting on a program that is gone, and ignore a request to end.
-  for ((k = ${#orca_session_pids[@]} - 1; k >= 0; k--)); do
-    kill -KILL "${orca_session_pids[k]}" 2>/dev/null || true
-    wait "${orca_session_pids[k]}" 2>/dev/null || true
+  # Orca may be waiting on a program that is gone, and ignore a request to end; the others end
+  # on one, speech-dispatcher with its voice.
+  kill -KILL "$orca_pid" 2>/dev/null || true
+  local each
+  for each in "${orca_session_pids[@]}"; do
+    [ "$each" = "$orca_pid" ] || kill -TERM "$each" 2>/dev/null || true
+    wait "$each" 2>/dev/null || true
   done
   orca_session_pids=()
 }
