@@ -82,3 +82,6 @@ WEB_TEST_PACKAGES=(googletest chromium chromium-driver python3-selenium)
 # What the tests of the desktops people run need on top: GNOME's window manager, Xfce's with
 # its panel, sway, and grim for sway's screenshots.
 DESKTOP_TEST_PACKAGES=(mutter xfwm4 xfce4-panel sway grim)
+# What the tests that let Orca read the program need: the screen reader and its speech server,
+# whose output goes to a file.
+ORCA_TEST_PACKAGES=(orca speech-dispatcher)

@@ -28,9 +28,8 @@ CreditLine::CreditLine(const QString& credit_text, const QString& page_address, 
   // Ignored: the layout gives the line the window's width and takes no minimum from its text.
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   setToolTip(address);
-  // A screen reader reads the credit and what a press does; the raw path is there on request.
-  setAccessibleName(credit + QString::fromUtf8(texts::kCreditAction));
-  setAccessibleDescription(address);
+  // A screen reader reads what the line shows, whole, as its name; its role says it presses.
+  setAccessibleName(fullText());
   // The line is English and reads left to right, also where the desktop lays out from the
   // right (-reverse, right-to-left languages): laid out in that direction its parts would be
   // shown in reverse order, the copyright sign last. See also paintEvent.
@@ -45,7 +44,7 @@ QString CreditLine::fullText() const {
   return credit + QString::fromUtf8(texts::kPageLead) + address;
 }
 
-void CreditLine::Open(const QUrl& page) {
+bool CreditLine::Open(const QUrl& page) {
   const bool missing = page.isLocalFile() && !QFileInfo::exists(page.toLocalFile());
   const QString said =
       missing ? QString::fromUtf8("The home page is missing: ") + address : address;
@@ -53,13 +52,14 @@ void CreditLine::Open(const QUrl& page) {
   setAccessibleDescription(said);
   if (!missing) {
     QDesktopServices::openUrl(page);
-    return;
+    return true;
   }
   // Where a mouse click would have shown it, or over the line's middle for a key press.
   const QPoint at = rect().contains(mapFromGlobal(QCursor::pos())) ? QCursor::pos()
                                                                    : mapToGlobal(rect().center());
   ShapeTipFor(said);
   QToolTip::showText(at, said, this);
+  return false;
 }
 
 bool CreditLine::event(QEvent* event) {

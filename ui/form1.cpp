@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "announcer.h"
 #include "colours.h"
 #include "focus_ring.h"
 #include "fonts.h"
@@ -18,6 +19,7 @@
 #include "layout.h"
 #include "placement.h"
 #include "scale.h"
+#include "text_box_accessible.h"
 #include "texts.h"
 #include "window_accessible.h"
 
@@ -33,6 +35,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   fonts::KeepScriptNotesOffStandardError();
   static const bool factory_installed = [] {
     QAccessible::installFactory(WindowAccessible<TForm1>);
+    text_box_accessible::Install();
     return true;
   }();
   (void)factory_installed;
@@ -60,7 +63,6 @@ void TForm1::CreateControls() {
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setAccessibleName(QString::fromUtf8(texts::kPanelName));
 
   DisplayLbl = new QLabel(Panel1);
   DisplayLbl->setObjectName("DisplayLbl");
@@ -100,6 +102,7 @@ void TForm1::CreateControls() {
   StaticText1->setAutoDefault(true);
   StaticText1->setCursor(Qt::PointingHandCursor);
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
+  announcer = new Announcer(this);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -197,9 +200,15 @@ void TForm1::FormCreate() {
 
 void TForm1::ShowInitial() { statepairs::ShowInitial(*this, states, Tag); }
 
-void TForm1::SearchBtnClick() { statepairs::SearchBtnClick(*this, states, abbrevs, Tag); }
+void TForm1::SearchBtnClick() {
+  statepairs::SearchBtnClick(*this, states, abbrevs, Tag);
+  // The focus stays on the button while the list, its heading and the button's label change.
+  announcer->Say(DisplayLbl->text() + QLatin1String(". ") + SearchBtn->text());
+}
 
-void TForm1::StaticText1Click() { StaticText1->Open(HomePageUrl()); }
+void TForm1::StaticText1Click() {
+  if (!StaticText1->Open(HomePageUrl())) announcer->Say(StaticText1->toolTip());
+}
 
 void TForm1::ClearResults() { results.clear(); }
 

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,7 @@
 
 #include "about.h"
 #include "controls.h"
+#include "home_page.h"
 #include "layout.h"
 #include "modes.h"
 #include "wait.h"
@@ -142,15 +144,19 @@ struct NamedControl {
   bool pressable;
 };
 
-const NamedControl kNamedControls[] = {
-    {"StaticText1", QAccessible::Button, CreditText() + QString::fromUtf8(" · opens the home page"),
-     true},
-    {"Panel1", QAccessible::Pane, "Puzzle and results", false},
-    {"SearchBtn", QAccessible::Button, "Search for embedded abbreviations", true},
-    {"Memo1", QAccessible::EditableText, "Puzzle statement", false},
-    {"Memo2", QAccessible::EditableText, "Standard State name abbreviations", false},
-    {"DisplayLbl", QAccessible::StaticText, "Standard State name abbreviations", false},
-};
+// Made once the application runs: the home page's address is found from it.
+std::vector<NamedControl> NamedControls() {
+  return {
+      {"StaticText1", QAccessible::Button,
+       CreditText() + QString::fromUtf8(" · Home page: ") + HomePageText(), true},
+      // Unnamed: a name would be spoken, and it shows none.
+      {"Panel1", QAccessible::Pane, "", false},
+      {"SearchBtn", QAccessible::Button, "Search for embedded abbreviations", true},
+      {"Memo1", QAccessible::EditableText, "Puzzle statement", false},
+      {"Memo2", QAccessible::EditableText, "Standard State name abbreviations", false},
+      {"DisplayLbl", QAccessible::StaticText, "Standard State name abbreviations", false},
+  };
+}
 
 // The descendants of `face` with `role` and `name`, as a screen reader walking the tree meets them.
 QList<QAccessibleInterface*> Descendants(QAccessibleInterface* face, QAccessible::Role role,
@@ -170,7 +176,7 @@ TEST_F(Form1Test, ControlsCarryTheirNames) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->role(), QAccessible::Window);
   EXPECT_EQ(window->text(QAccessible::Name), "Find State abbreviaitions embedded in state names  ");
-  for (const NamedControl& c : kNamedControls) {
+  for (const NamedControl& c : NamedControls()) {
     SCOPED_TRACE(c.object_name);
     const QList<QWidget*> named = form->findChildren<QWidget*>(c.object_name);
     ASSERT_EQ(named.size(), 1);
@@ -183,6 +189,55 @@ TEST_F(Form1Test, ControlsCarryTheirNames) {
     EXPECT_EQ(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
               c.pressable);
   }
+}
+
+// A screen reader reads the text boxes line by line: each line where the box draws it, one
+// under the other, found again at its place on screen, and every offset asked for, however
+// far past the text, answered without a warning.
+TEST_F(Form1Test, TextBoxesReadLineByLine) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; });
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int count = text->characterCount();
+    EXPECT_EQ(count, box->toPlainText().size());
+    int start = 0;
+    int previous_top = std::numeric_limits<int>::min();
+    for (const QString& shown : box->toPlainText().split(QLatin1Char('\n')).mid(0, 4)) {
+      int line_start = -1;
+      int line_end = -1;
+      const QString line =
+          text->textAtOffset(start, QAccessible::LineBoundary, &line_start, &line_end);
+      EXPECT_EQ(line_start, start);
+      EXPECT_EQ(line.chopped(line.endsWith(QLatin1Char('\n')) ? 1 : 0), shown);
+      const QRect first = text->characterRect(start);
+      EXPECT_GT(first.top(), previous_top) << shown.toStdString();
+      EXPECT_EQ(first.top(),
+                box->viewport()
+                    ->mapToGlobal(
+                        box->cursorRect(QTextCursor(box->document()->findBlock(start))).topLeft())
+                    .y());
+      if (!shown.isEmpty()) {
+        EXPECT_EQ(text->offsetAtPoint(first.center()), start);
+      }
+      previous_top = first.top();
+      start = line_end;
+    }
+    int end_start = -1;
+    int end_end = -1;
+    for (int past : {count, count + 1, count + 100}) {
+      EXPECT_FALSE(text->characterRect(past).isEmpty());
+      EXPECT_EQ(text->text(0, past), box->toPlainText());
+      text->textAtOffset(past, QAccessible::LineBoundary, &end_start, &end_end);
+      EXPECT_EQ(end_end, count);
+    }
+  }
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Form1Test, FontsResolveToInstalledFamilies) {
@@ -412,8 +467,9 @@ TEST(CreditLineFitTest, TheAddressGivesWayInTheMiddleAndNeverWidensTheWindow) {
     }
     EXPECT_EQ(line->toolTip(), c.address);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
-    EXPECT_EQ(face->text(QAccessible::Name), credit + QString::fromUtf8(" · opens the home page"));
-    EXPECT_EQ(face->text(QAccessible::Description), c.address);
+    // Its name is what it shows, whole, however little of the address shows.
+    EXPECT_EQ(face->text(QAccessible::Name), line->fullText());
+    EXPECT_TRUE(line->fullText().endsWith(c.address));
 
     // Wide enough again, the whole text returns. The line is widened, not its window: Windows
     // keeps a top-level window within the screen, and these addresses are wider than one.
@@ -453,7 +509,8 @@ TEST(CreditLineOpenTest, AMissingPageIsSaidSoOnTheLine) {
     }
     catcher.opened.clear();
     QToolTip::hideText();
-    line.Open(QUrl::fromLocalFile(path));
+    const bool opened = line.Open(QUrl::fromLocalFile(path));
+    EXPECT_EQ(opened, step.present);
     if (step.present) {
       EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
       EXPECT_EQ(line.toolTip(), address);

@@ -133,8 +133,8 @@ scenario_screen_reader_finds_the_window_and_the_list() {
   start
   tree > "$out/atspi-standard.txt"
   expect_in_tree "  frame 'Find State abbreviaitions embedded in state names  '" "$out/atspi-standard.txt"
-  # The panel inside it is a panel, not a second frame.
-  expect_in_tree "    panel 'Puzzle and results'" "$out/atspi-standard.txt"
+  # The panel inside it is a panel, not a second frame, and unnamed, as it shows no name.
+  expect_in_tree "    panel ''" "$out/atspi-standard.txt"
   expect_in_tree "      text 'Standard State name abbreviations' [labelled-by 'Standard State name abbreviations']" \
     "$out/atspi-standard.txt"
   grep -q "^      label 'Standard State name abbreviations' \[label-for 'Standard State name abbreviations'\]" \
