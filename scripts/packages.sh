@@ -79,3 +79,8 @@ WEB_PACKAGES=(emscripten cmake make fonts-liberation2 fonts-comic-neue fonttools
 # What testing it needs on top: GoogleTest's source, built for WebAssembly, and the browser
 # with its driver.
 WEB_TEST_PACKAGES=(googletest chromium chromium-driver python3-selenium)
+# What making the Windows release reproducibly needs on top: the clock wixl dates the MSI
+# by, set to the commit's date, and msibuild, which gives the MSI its package code.
+RELEASE_PACKAGES=(faketime msitools)
+# What the test that builds every release twice needs: diffoscope, to say how two differ.
+REPRODUCIBLE_TEST_PACKAGES=(diffoscope-minimal)
