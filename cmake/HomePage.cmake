@@ -13,10 +13,17 @@ function(statepairs_check_home_page value)
   endif()
 endfunction()
 
-# For XML text and attribute values (the AppStream data, the MSI's description).
+# For XML text and attribute values (the AppStream data).
 function(statepairs_xml_escape out value)
   string(REPLACE "&" "&amp;" value "${value}")
   string(REPLACE "'" "&apos;" value "${value}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# For the MSI's description, XML whose preprocessor takes $ for its variables.
+function(statepairs_wxs_escape out value)
+  statepairs_xml_escape(value "${value}")
+  string(REPLACE "$" "$$" value "${value}")
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 

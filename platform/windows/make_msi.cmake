@@ -44,6 +44,8 @@ file(WRITE ${work}/files.wxs "${heat}")
 execute_process(COMMAND touch -d @${SOURCE_DATE_EPOCH} ${files} WORKING_DIRECTORY ${work}/files
   COMMAND_ERROR_IS_FATAL ANY)
 
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HomePage.cmake)
+statepairs_wxs_escape(HOME_PAGE "${HOME_PAGE}")
 # The product and package codes, which wixl would draw at random, named by what the package
 # holds: a rebuild is the same package, while any change, in a file or the description, makes
 # another product, which replaces the one installed as a later version does.
