@@ -34,6 +34,8 @@ git clone -q --no-hardlinks "$root" "$copy/statepairs"
 # What the first build's machine may not share with the second's.
 umask 077
 export LC_ALL=C.UTF-8 TZ=Pacific/Kiritimati
+# The Debian package's workflow builds with one job unless told.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 unset SOURCE_DATE_EPOCH
 
 differ=()
