@@ -85,3 +85,8 @@ DESKTOP_TEST_PACKAGES=(mutter xfwm4 xfce4-panel sway grim)
 # What the tests that let Orca read the program need: the screen reader and its speech server,
 # whose output goes to a file.
 ORCA_TEST_PACKAGES=(orca speech-dispatcher)
+# What making the Windows release reproducibly needs on top: the clock wixl dates the MSI
+# by, set to the commit's date, and msibuild, which gives the MSI its package code.
+RELEASE_PACKAGES=(faketime msitools)
+# What the test that builds every release twice needs: diffoscope, to say how two differ.
+REPRODUCIBLE_TEST_PACKAGES=(diffoscope-minimal)
