@@ -5,11 +5,27 @@
 #include "after_first_paint.h"
 #include "colours.h"
 #include "command_line.h"
+#include "desktop_appearance.h"
+#include "desktop_scheme.h"
 #include "form1.h"
 #include "high_contrast.h"
 #include "placement_rule.h"
 #include "platform.h"
 #include "still_buttons.h"
+
+namespace {
+
+// The desktop's scheme where the toolkit reports none, once followed.
+const desktop_scheme::Follower* desktop = nullptr;
+
+std::optional<colours::HighContrast> HighContrastNow() {
+  if (const std::optional<std::uint32_t> link = HighContrastLinkColour()) {
+    return colours::HighContrast{QColor::fromRgb(*link)};
+  }
+  return desktop != nullptr ? desktop->HighContrast() : std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   PrepareProcess();
@@ -24,11 +40,15 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   start_up.ApplicationMade();
   KeepButtonsStill(application);
-  colours::SetHighContrastQuery([]() -> std::optional<colours::HighContrast> {
-    const std::optional<std::uint32_t> link = HighContrastLinkColour();
-    if (!link) return std::nullopt;
-    return colours::HighContrast{QColor::fromRgb(*link)};
-  });
+  colours::SetHighContrastQuery(HighContrastNow);
+  desktop_scheme::Follower scheme;
+  // A platform theme the user named follows the scheme by its own settings. The answer comes
+  // while the window is being made and shown, and is taken whenever it comes.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
+    desktop = &scheme;
+    FollowDesktopAppearance(&application,
+                            [&scheme](const DesktopAppearance& now) { scheme.Follow(now); });
+  }
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(about::kAppId));
 

@@ -82,3 +82,6 @@ WEB_TEST_PACKAGES=(googletest chromium chromium-driver python3-selenium)
 # What the tests of the desktops people run need on top: GNOME's window manager, Xfce's with
 # its panel, sway, and grim for sway's screenshots.
 DESKTOP_TEST_PACKAGES=(mutter xfwm4 xfce4-panel sway grim)
+# What the tests on GNOME Shell need on top: the shell, and the desktop portal with its GNOME
+# backend, which pass the desktop's colour scheme and high contrast on to programs.
+GNOME_TEST_PACKAGES=(gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome)
