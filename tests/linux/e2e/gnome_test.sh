@@ -31,7 +31,7 @@ if [ "${1:-}" != --inside ]; then
     XDG_CACHE_HOME=$session/home/.cache XDG_DATA_HOME=$session/home/.local/share \
     XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=x11 XDG_SESSION_DESKTOP=gnome \
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$session/system_bus" \
-    "$here/../../../scripts/private-desktop" --log "$3/gnome-$4/xvfb.log" "$0" --inside "$@" ||
+    "$here/../../../scripts/private-desktop" --log "$3/gnome-$4/xvfb.log" --portal "$0" --inside "$@" ||
     status=$?
   exit "$status"
 fi
