@@ -42,13 +42,6 @@ int main(int argc, char* argv[]) {
   KeepButtonsStill(application);
   colours::SetHighContrastQuery(HighContrastNow);
   desktop_scheme::Follower scheme;
-  // A platform theme the user named follows the scheme by its own settings. The answer comes
-  // while the window is being made and shown, and is taken whenever it comes.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
-    desktop = &scheme;
-    FollowDesktopAppearance(&application,
-                            [&scheme](const DesktopAppearance& now) { scheme.Follow(now); });
-  }
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(about::kAppId));
 
@@ -65,6 +58,14 @@ int main(int argc, char* argv[]) {
     // the toolkit said on the way there is passed on only now.
     start_up.WindowUp();
   });
+  // A platform theme the user named follows the scheme by its own settings. Asked only now,
+  // once the session bus has had the making of the window to connect in; the answer is taken
+  // whenever it comes, mostly before the first paint.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
+    desktop = &scheme;
+    FollowDesktopAppearance(&application,
+                            [&scheme](const DesktopAppearance& now) { scheme.Follow(now); });
+  }
   Form1.show();
   return application.exec();
 }

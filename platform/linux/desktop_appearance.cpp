@@ -2,14 +2,13 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QMap>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
+#include <QStringList>
+#include <QVariant>
 #include <utility>
 
 namespace {
@@ -21,7 +20,9 @@ const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 // GNOME's portal passes its own settings on; the shared namespace has no high contrast there.
 const QString kGnomeA11y = QStringLiteral("org.gnome.desktop.a11y.interface");
 
-using Namespaces = QMap<QString, QVariantMap>;
+const std::pair<QString, QString> kKeys[] = {{kAppearance, QStringLiteral("color-scheme")},
+                                             {kAppearance, QStringLiteral("contrast")},
+                                             {kGnomeA11y, QStringLiteral("high-contrast")}};
 
 // The portal's settings, read once and then followed through its change signal.
 class PortalSettings : public QObject {
@@ -32,16 +33,23 @@ class PortalSettings : public QObject {
       : QObject(context), changed(std::move(on_change)) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    qDBusRegisterMetaType<Namespaces>();
     // Subscribed before reading, so that no change falls between the two; from whoever sends
     // it, as the portal is started by the read itself, and may be started again.
     bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
                 SLOT(SettingChanged(QDBusMessage)));
-    QDBusMessage read =
-        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("ReadAll"));
-    read << QStringList{kAppearance, kGnomeA11y};
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalSettings::Answered);
+    // One key at a time: where several of the portal's backends answer, reading them all
+    // gives every backend's value, and only this gives the one for the desktop in use.
+    for (const auto& [space, key] : kKeys) {
+      QDBusMessage read =
+          QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
+      read << space << key;
+      auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
+      connect(watcher, &QDBusPendingCallWatcher::finished, this,
+              [this, space = space, key = key](QDBusPendingCallWatcher* answered) {
+                Answered(answered, space, key);
+              });
+      ++pending;
+    }
   }
 
  private slots:
@@ -52,22 +60,19 @@ class PortalSettings : public QObject {
   }
 
  private:
-  void Answered(QDBusPendingCallWatcher* watcher) {
+  // Once every key has answered, the look is chosen once, from all of them.
+  void Answered(QDBusPendingCallWatcher* watcher, const QString& space, const QString& key) {
     watcher->deleteLater();
-    const QDBusPendingReply<Namespaces> reply = *watcher;
-    // No portal, or one without these settings: as if the desktop said nothing.
-    if (reply.isError()) return;
-    const Namespaces namespaces = reply.value();
-    for (auto space = namespaces.begin(); space != namespaces.end(); ++space) {
-      for (auto key = space->begin(); key != space->end(); ++key)
-        Take(space.key(), key.key(), *key);
-    }
-    changed(appearance);
+    const QDBusPendingReply<QDBusVariant> reply = *watcher;
+    // No portal, or one without this setting: as if the desktop said nothing of it.
+    if (!reply.isError()) Take(space, key, reply.value().variant());
+    if (--pending == 0) changed(appearance);
   }
 
   // Whether the value is one the look depends on.
   bool Take(const QString& space, const QString& key, QVariant value) {
-    if (value.metaType() == QMetaType::fromType<QDBusVariant>()) {
+    // Read wraps the value in one more variant than the change signal does.
+    while (value.metaType() == QMetaType::fromType<QDBusVariant>()) {
       value = value.value<QDBusVariant>().variant();
     }
     if (space == kAppearance && key == QStringLiteral("color-scheme")) {
@@ -84,6 +89,7 @@ class PortalSettings : public QObject {
 
   std::function<void(const DesktopAppearance&)> changed;
   DesktopAppearance appearance;
+  int pending = 0;
 };
 
 }  // namespace

@@ -57,8 +57,12 @@ desktop_shown() {
   "$drivers/grab_screen" "$out/desktop.png" 1800 1000 100 60 &&
     [ "$("$drivers/page_colour" "$out/desktop.png" 0 0 100 60 | cut -d' ' -f1)" = "$background" ]
 }
-xdotool key Escape
-wait_for "$limit" desktop_shown || fail "the overview did not close (see $out/desktop.png)"
+# The shell may still be starting its overview when the first Escape comes.
+for _ in 1 2 3 4 5; do
+  xdotool key Escape
+  ! wait_for 4 desktop_shown || break
+done
+desktop_shown || fail "the overview did not close (see $out/desktop.png)"
 
 read -r text_inset credit_inset results_right < <("$drivers/measure_legibility" --insets)
 read -r design_page _ < <("$drivers/page_colour" --design)
