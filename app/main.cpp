@@ -47,7 +47,16 @@ int main(int argc, char* argv[]) {
 
   TForm1 Form1;
   if (geometry) Form1.UseGeometry(*geometry);
-  AfterFirstPaint(&Form1, [&start_up] {
+  AfterFirstPaint(&Form1, [&start_up, &application, &scheme] {
+    // The desktop's scheme where the toolkit reports none. Connecting to the session bus held
+    // the first paint up when asked before it, though the answer is not waited for; asked
+    // now, the answer comes a few milliseconds after the first paint from a running portal.
+    // A platform theme the user named follows the scheme by its own settings.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
+      desktop = &scheme;
+      FollowDesktopAppearance(&application,
+                              [&scheme](const DesktopAppearance& now) { scheme.Follow(now); });
+    }
     // Finding the icon in the theme and reading it (the image readers are looked up first)
     // held the first paint up by about 13 ms of 68: desktop_bench.sh against a build that
     // sets it before show, ratio 0.82 over 450 paired rounds. The desktop takes up an icon
@@ -58,14 +67,6 @@ int main(int argc, char* argv[]) {
     // the toolkit said on the way there is passed on only now.
     start_up.WindowUp();
   });
-  // A platform theme the user named follows the scheme by its own settings. Asked only now,
-  // once the session bus has had the making of the window to connect in; the answer is taken
-  // whenever it comes, mostly before the first paint.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
-    desktop = &scheme;
-    FollowDesktopAppearance(&application,
-                            [&scheme](const DesktopAppearance& now) { scheme.Follow(now); });
-  }
   Form1.show();
   return application.exec();
 }

@@ -2,13 +2,11 @@
 
 #include "display_check.h"
 #include "font_warm_up.h"
-#include "session_bus_warm_up.h"
 
 struct StartUp::Guards {
   // First, so that the font configuration loads while the display connects.
   FontWarmUp fonts;
   DisplayCheck check;
-  SessionBusWarmUp bus;
 
   Guards(int argc, char* argv[]) : check(argc, argv) {}
 };
@@ -17,12 +15,6 @@ StartUp::StartUp(int argc, char* argv[]) : guards(std::make_unique<Guards>(argc,
 
 StartUp::~StartUp() = default;
 
-void StartUp::ApplicationMade() {
-  guards->fonts.Wait();
-  guards->bus.Start();
-}
+void StartUp::ApplicationMade() { guards->fonts.Wait(); }
 
-void StartUp::WindowUp() {
-  guards->bus.Wait();
-  guards->check.Passed();
-}
+void StartUp::WindowUp() { guards->check.Passed(); }
