@@ -85,3 +85,6 @@ DESKTOP_TEST_PACKAGES=(mutter xfwm4 xfce4-panel sway grim)
 # What the tests on GNOME Shell need on top: the shell, and the desktop portal with its GNOME
 # backend, which pass the desktop's colour scheme and high contrast on to programs.
 GNOME_TEST_PACKAGES=(gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome)
+# What the tests on KWin need on top: KWin, and the desktop portal's KDE backend with Plasma's
+# integration of the toolkit, through which it reads the colour scheme.
+KDE_TEST_PACKAGES=(kwin-x11 xdg-desktop-portal-kde plasma-integration)
