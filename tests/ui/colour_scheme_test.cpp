@@ -404,6 +404,10 @@ TEST_F(ColourSchemeTest, FollowsTheSchemeWhileRunning) {
 // the window runs, every text readable in it, at 7:1 in high contrast with every page in the
 // scheme's own colour; and the designed colours again when the desktop goes back.
 TEST_F(ColourSchemeTest, FollowsTheDesktopsLookWhereTheToolkitReportsNone) {
+  // In the style of the desktops that have a portal: Windows' visual style paints button
+  // faces of its own, on which high contrast promises only 4.5:1.
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle("Fusion");
   QApplication::setPalette(Schemes()[0].palette);
   static desktop_scheme::Follower* follower = nullptr;
   desktop_scheme::Follower desktop;
@@ -437,6 +441,7 @@ TEST_F(ColourSchemeTest, FollowsTheDesktopsLookWhereTheToolkitReportsNone) {
   Settle();
   ExpectDesignedColours(*form, "the desktop back to no preference");
   colours::SetHighContrastQuery(nullptr);
+  QApplication::setStyle(style);
 }
 
 // However a new scheme or style arrives, the window chooses its colours for it once; a
