@@ -90,3 +90,9 @@ ORCA_TEST_PACKAGES=(orca speech-dispatcher)
 RELEASE_PACKAGES=(faketime msitools)
 # What the test that builds every release twice needs: diffoscope, to say how two differ.
 REPRODUCIBLE_TEST_PACKAGES=(diffoscope-minimal)
+# What the tests on GNOME Shell need on top: the shell, and the desktop portal with its GNOME
+# backend, which pass the desktop's colour scheme and high contrast on to programs.
+GNOME_TEST_PACKAGES=(gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome)
+# What the tests on KWin need on top: KWin, and the desktop portal's KDE backend with Plasma's
+# integration of the toolkit, through which it reads the colour scheme.
+KDE_TEST_PACKAGES=(kwin-x11 xdg-desktop-portal-kde plasma-integration)
