@@ -77,9 +77,12 @@ std::string Page(const FirstView& first, std::string_view home_page, bool with_s
   html += "<main id=\"Panel1\" aria-label=\"" + Escape(texts::kPanelName) + "\">\n";
   html +=
       "<button id=\"SearchBtn\" type=\"button\" autofocus>" + Escape(first.button) + "</button>\n";
-  html += "<textarea id=\"Memo1\" aria-label=\"" + Escape(texts::kPuzzleName) +
+  // The box around the puzzle holds its text a second time, unseen, for the style sheet to
+  // size the box by where one column leaves the text box its whole height.
+  html += "<div id=\"PuzzleBox\" data-text=\"" + Escape(texts::kPuzzle) +
+          "\"><textarea id=\"Memo1\" aria-label=\"" + Escape(texts::kPuzzleName) +
           "\" spellcheck=\"false\" autocomplete=\"off\">" + Escape(texts::kPuzzle) +
-          "</textarea>\n";
+          "</textarea></div>\n";
   html += "<h1 id=\"DisplayLbl\">" + Escape(first.heading) + "</h1>\n";
   html += "<ul id=\"Memo2\" role=\"list\" tabindex=\"0\" aria-labelledby=\"DisplayLbl\">\n";
   for (const std::string& line : first.lines) html += "<li>" + Escape(line) + "</li>\n";

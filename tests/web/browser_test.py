@@ -35,6 +35,7 @@ WAIT = 20
 DESIGN = (868, 572)  # the window at 96 dpi, in CSS pixels
 ZOOMED = (434, 286)  # the same window at 200 %
 PHONE = (360, 640)
+PHONES = ((390, 844), PHONE)
 
 STANDARD_HEADING = "Standard State name abbreviations"
 SEARCH_HEADING = "State abbreviations embedded in names"
@@ -438,6 +439,20 @@ class EditionTest(unittest.TestCase):
                 page.screenshot(name)
         page = Page(self.driver, self.sources["http"]).load()
         self.assertEqual(page.overflow(), [[], 0])
+
+    def test_whole_puzzle_shows_at_phone_widths_in_engines_without_content_sizing(self):
+        # WebKit cannot size a text box by its content; the page must not need it.
+        for size in PHONES:
+            with self.subTest(size=size):
+                page = Page(self.driver, self.sources["http"]).load(size, mobile=True)
+                page.driver.execute_script(
+                    "document.styleSheets[0].insertRule("
+                    "'#Memo1 { field-sizing: fixed !important }', 0)")
+                scrolled, shown = page.driver.execute_script(
+                    "const m = document.getElementById('Memo1');"
+                    "return [m.scrollHeight, m.clientHeight];")
+                self.assertLessEqual(scrolled, shown, "the puzzle scrolls inside its box")
+                page.screenshot(f"phone-{size[0]}")
 
     def test_credit_line_opens_the_home_page_in_a_new_tab(self):
         for source in self.sources:
