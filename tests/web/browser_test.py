@@ -33,6 +33,8 @@ TIME_LIMIT = 240
 WAIT = 20
 
 DESIGN = (868, 572)  # the window at 96 dpi, in CSS pixels
+# The page keeps room for a scrollbar beside it, as wide as a desktop Chromium's.
+DESKTOP = (DESIGN[0] + 15, DESIGN[1])
 ZOOMED = (434, 286)  # the same window at 200 %
 PHONE = (360, 640)
 PHONES = ((390, 844), PHONE)
@@ -78,14 +80,16 @@ def start_server():
     return server
 
 
-def start_browser():
+def start_browser(prefs=None):
     options = webdriver.ChromeOptions()
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless", "--disable-gpu", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--disable-default-apps", "--mute-audio",
                  "--force-device-scale-factor=1", "--lang=en-US",
-                 f"--window-size={DESIGN[0]},{DESIGN[1]}",
+                 f"--window-size={DESKTOP[0]},{DESKTOP[1]}",
                  "--user-data-dir=" + tempfile.mkdtemp(prefix="statepairs-web-")):
         options.add_argument(flag)
     # Chromium's sandbox refuses to start as root; anyone else keeps it.
@@ -132,7 +136,7 @@ class Page:
         self.driver = driver
         self.url = url
 
-    def load(self, size=DESIGN, mobile=False, zoom=1):
+    def load(self, size=DESKTOP, mobile=False, zoom=1):
         # A zoomed page is a page of fewer CSS pixels, each drawn larger.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": size[0], "height": size[1], "deviceScaleFactor": zoom, "mobile": mobile})
@@ -228,23 +232,44 @@ class Page:
             const scroll = document.documentElement.scrollWidth - width;
             return [cut, scroll];""")
 
+    def crowded(self):
+        """Texts that overflow their boxes, and parts that cover one another."""
+        return self.driver.execute_script("""
+            const parts = ['SearchBtn', 'Memo1', 'DisplayLbl', 'Memo2', 'StaticText1']
+              .map(id => [id, document.getElementById(id)]);
+            const found = [];
+            for (const e of [...parts.map(([, e]) => e), document.querySelector('#StaticText1 a')]) {
+              if (e.scrollWidth > e.clientWidth + 1 && !['Memo1', 'Memo2'].includes(e.id))
+                found.push(`${e.id || e.tagName} ${e.scrollWidth} wide in ${e.clientWidth}`);
+              if (e.scrollHeight > e.clientHeight + 1 && !['Memo1', 'Memo2'].includes(e.id))
+                found.push(`${e.id || e.tagName} ${e.scrollHeight} high in ${e.clientHeight}`);
+            }
+            const boxes = parts.map(([id, e]) => [id, e.getBoundingClientRect()]);
+            for (const [i, [a, r]] of boxes.entries())
+              for (const [b, q] of boxes.slice(i + 1))
+                if (Math.min(r.right, q.right) - Math.max(r.left, q.left) > 0.5 &&
+                    Math.min(r.bottom, q.bottom) - Math.max(r.top, q.top) > 0.5)
+                  found.push(`${a} covers ${b}`);
+            return found;""")
+
     def screenshot(self, name):
         if ARGS.shots:
             os.makedirs(ARGS.shots, exist_ok=True)
             self.driver.save_screenshot(os.path.join(ARGS.shots, name + ".png"))
 
 
-class EditionTest(unittest.TestCase):
-    """Every check runs on the page served over http and on the page opened from disk."""
+class Edition(unittest.TestCase):
+    """The page served over http and opened from disk, in a browser of the class's own."""
 
     driver = None
     server = None
+    prefs = None
 
     @classmethod
     def setUpClass(cls):
         cls.server = start_server()
         cls.origin = f"http://127.0.0.1:{cls.server.server_address[1]}"
-        cls.driver = start_browser()
+        cls.driver = start_browser(cls.prefs)
         cls.sources = {
             "http": cls.origin + "/web/index.html",
             "file": "file://" + urllib.parse.quote(os.path.join(ARGS.site, "web", "index.html")),
@@ -292,6 +317,10 @@ class EditionTest(unittest.TestCase):
 
     def open(self, source):
         return Page(self.driver, self.sources[source]).load()
+
+
+class EditionTest(Edition):
+    """Every check runs on the page served over http and on the page opened from disk."""
 
     def test_lists_as_a_screen_reader_reads_them(self):
         standard, results = read_lines("standard_lines.txt"), read_lines("result_lines.txt")
@@ -437,8 +466,9 @@ class EditionTest(unittest.TestCase):
                 page.press_by_key(Keys.SPACE)
                 page.wait_heading(SEARCH_HEADING)
                 page.screenshot(name)
-        page = Page(self.driver, self.sources["http"]).load()
-        self.assertEqual(page.overflow(), [[], 0])
+        cut, sideways = Page(self.driver, self.sources["http"]).load().overflow()
+        self.assertEqual(cut, [])
+        self.assertLessEqual(sideways, 0)
 
     def test_whole_puzzle_shows_at_phone_widths_in_engines_without_content_sizing(self):
         # WebKit cannot size a text box by its content; the page must not need it.
@@ -495,6 +525,34 @@ class EditionTest(unittest.TestCase):
         served = {urllib.parse.urlsplit(p).path for p in QuietHandler.requests}
         self.assertIn("/web/statepairs.js", served)
         self.assertFalse({p for p in served if re.search(r"\.wasm$", p)})
+
+
+class LargerTextTest(Edition):
+    """The page as a reader who sets larger text finds it: a minimum font size of 24 px, and
+    the default text size doubled, as text-only zoom to 200 % does."""
+
+    prefs = {"webkit": {"webprefs": {"minimum_font_size": 24}}}
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": 16,
+                                                                        "fixed": 13}})
+        super().tearDown()
+
+    def test_no_text_overflows_its_box_or_covers_another(self):
+        for name, standard, text_size in (("minimum-24", 16, 24), ("text-200", 32, 32)):
+            self.driver.execute_cdp_cmd("Page.setFontSizes", {
+                "fontSizes": {"standard": standard, "fixed": 13 * standard // 16}})
+            for size, mobile in (((1280, 800), False), ((390, 844), True), (PHONE, True)):
+                with self.subTest(name, size=size):
+                    page = Page(self.driver, self.sources["http"]).load(size, mobile)
+                    self.assertEqual(page.driver.execute_script(
+                        "return getComputedStyle(document.getElementById('SearchBtn')).fontSize"),
+                        f"{text_size}px", "the text takes the reader's size")
+                    self.assertEqual(page.crowded(), [])
+                    cut, sideways = page.overflow()
+                    self.assertEqual(cut, [])
+                    self.assertLessEqual(sideways, 0)
+                    page.screenshot(f"{name}-{size[0]}")
 
 
 def main():
