@@ -26,16 +26,13 @@ EM_JS(void, SetText, (const char* id, const char* text, size_t size), {
   document.getElementById(UTF8ToString(id)).textContent = UTF8ToString(text, size);
 });
 
-// The home page's address as its reader would write it: a page beside this one by its whole
-// address, which the page itself knows only once it is opened.
-EM_JS(void, ShowHomePage, (), {
-  const link = document.querySelector('#StaticText1 a');
-  document.getElementById('HomePage').textContent = link.href;
-  link.title = link.href;
-});
-
+// The button comes alive, with the keyboard's focus, where a press now reaches the core. The
+// focus does not scroll: a zoomed page opens at its top.
 EM_JS(void, ListenForPresses, (), {
-  document.getElementById('SearchBtn').addEventListener('click', () => Module['_SearchBtnClick']());
+  const button = document.getElementById('SearchBtn');
+  button.addEventListener('click', () => Module['_SearchBtnClick']());
+  button.disabled = false;
+  button.focus({preventScroll: true});
 });
 // clang-format on
 
@@ -87,6 +84,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void SearchBtnClick() { Form1.SearchBtnClick(); 
 
 int main() {
   Form1.FormCreate();
-  ShowHomePage();
   ListenForPresses();
 }

@@ -1,6 +1,34 @@
-// The page's own script, run before the core starts.
+// The page's own script, run before the core starts: what the page does whether or not the
+// core can start, and what it says where the core cannot.
 (() => {
+  // The home page's address as its reader would write it: a page beside this one by its whole
+  // address, which the page itself knows only once it is opened.
+  const link = document.querySelector('#StaticText1 a');
+  document.getElementById('HomePage').textContent = link.href;
+  link.title = link.href;
+
   // The box around the puzzle keeps a copy of its text, by which one column sizes it.
   const puzzle = document.getElementById('Memo1');
   puzzle.addEventListener('input', () => { puzzle.parentElement.dataset.text = puzzle.value; });
+
+  // The core enables the button once it runs; by the end of parsing a button still disabled
+  // is one that will never work, and says why.
+  const cannotStart = () => {
+    if (typeof WebAssembly !== 'object') {
+      return 'The puzzle cannot start: this browser does not run WebAssembly.';
+    }
+    try {
+      new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
+    } catch (refused) {
+      return 'The puzzle cannot start: this site\'s Content-Security-Policy does not let ' +
+             'WebAssembly run (it must allow \'wasm-unsafe-eval\' in script-src).';
+    }
+    return 'The puzzle cannot start: its program failed to load.';
+  };
+  document.addEventListener('DOMContentLoaded', () => {
+    const button = document.getElementById('SearchBtn');
+    if (!button.disabled) return;
+    button.textContent = cannotStart();
+    button.classList.add('cannot-start');
+  });
 })();

@@ -41,6 +41,10 @@ std::string Escape(std::string_view text) {
   return escaped;
 }
 
+// Under the button where the browser runs no script.
+constexpr char kNoScript[] =
+    "The button cannot work here: it needs JavaScript, which this browser has turned off.";
+
 // What the core shows first, kept as the page will show it.
 class FirstView : public statepairs::View {
  public:
@@ -75,8 +79,11 @@ std::string Page(const FirstView& first, std::string_view home_page, bool with_s
   if (with_script) html += "<script src=\"statepairs.js\" defer></script>\n";
   html += "</head>\n<body>\n<div class=\"window\">\n";
   html += "<main id=\"Panel1\" aria-label=\"" + Escape(texts::kPanelName) + "\">\n";
+  // Disabled until the core runs, which enables and focuses it; the page's script says here
+  // why when the core cannot start.
   html +=
-      "<button id=\"SearchBtn\" type=\"button\" autofocus>" + Escape(first.button) + "</button>\n";
+      "<button id=\"SearchBtn\" type=\"button\" disabled>" + Escape(first.button) + "</button>\n";
+  html += "<noscript><p id=\"NoScript\">" + Escape(kNoScript) + "</p></noscript>\n";
   // The box around the puzzle holds its text a second time, unseen, for the style sheet to
   // size the box by where one column leaves the text box its whole height.
   html += "<div id=\"PuzzleBox\" data-text=\"" + Escape(texts::kPuzzle) +
@@ -89,11 +96,11 @@ std::string Page(const FirstView& first, std::string_view home_page, bool with_s
   html += "</ul>\n";
   html += "<p id=\"Announcement\" role=\"status\" class=\"unseen\"></p>\n";
   html += "</main>\n";
+  // Named by what it shows, for a reader who says what is seen to press it.
   html += "<footer id=\"StaticText1\"><a href=\"" + shown_page +
-          "\" target=\"_blank\" rel=\"noopener\" aria-label=\"" +
-          Escape(std::string(about::kCredit) + texts::kCreditAction) + "\">" +
-          Escape(about::kCredit) + Escape(texts::kPageLead) + "<span id=\"HomePage\">" +
-          shown_page + "</span></a></footer>\n";
+          "\" target=\"_blank\" rel=\"noopener\">" + Escape(about::kCredit) +
+          Escape(texts::kPageLead) + "<span id=\"HomePage\">" + shown_page +
+          "</span></a></footer>\n";
   html += "</div>\n</body>\n</html>\n";
   return html;
 }

@@ -60,6 +60,11 @@ def design_rects():
         r"constexpr Rect k(\w+) = \{(\d+), (\d+), (\d+), (\d+)\};", source)}
 
 
+# A host's own policy, as one that knows nothing of WebAssembly sends it: under /strict/ the
+# site is served with it.
+HOST_POLICY = "default-src 'self'"
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """Serves the site and remembers every path asked for."""
 
@@ -70,7 +75,15 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         QuietHandler.requests.append(self.path)
+        self.strict = self.path.startswith("/strict/")
+        if self.strict:
+            self.path = self.path[len("/strict"):]
         super().do_GET()
+
+    def end_headers(self):
+        if getattr(self, "strict", False):
+            self.send_header("Content-Security-Policy", HOST_POLICY)
+        super().end_headers()
 
 
 def start_server():
@@ -282,14 +295,19 @@ class Edition(unittest.TestCase):
         if cls.server:
             cls.server.shutdown()
 
+    # Console errors a check expects, as a pattern.
+    expected_errors = None
+
     def setUp(self):
+        self.expected_errors = None
         self.scheme("light")
         self.driver.get_log("browser")
         self.driver.get_log("performance")
 
     def tearDown(self):
         # Whatever the check, the page logged no error and asked nothing of another origin.
-        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"
+                  and not (self.expected_errors and re.search(self.expected_errors, e["message"]))]
         outside = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
@@ -349,8 +367,7 @@ class EditionTest(Edition):
                                    ("textbox", "Puzzle statement"),
                                    ("heading", STANDARD_HEADING),
                                    ("list", STANDARD_HEADING),
-                                   ("status", ""),
-                                   ("link", credit + " · opens the home page")):
+                                   ("status", "")):
                     with self.subTest(role=role):
                         self.assertEqual(len(page.ax_find(nodes, role, name)), 1,
                                          [(Page.value(n, "role"), Page.value(n, "name"))
@@ -360,7 +377,11 @@ class EditionTest(Edition):
                 self.assertTrue(page.element("Memo1").get_property("value").startswith(
                     "A surprising number of U.S. state names"))
                 link = page.element("StaticText1").find_element(By.TAG_NAME, "a")
-                self.assertEqual(link.text, credit + " · Home page: " + link.get_property("href"))
+                shown = link.text
+                self.assertEqual(shown, credit + " · Home page: " + link.get_property("href"))
+                # Named by what it shows, for a reader who says what is seen to press it.
+                self.assertEqual([Page.value(n, "name") for n in page.ax_find(nodes, "link")],
+                                 [shown])
 
     def test_presses_by_mouse_space_and_enter_alternate_and_are_announced(self):
         for source in self.sources:
@@ -483,6 +504,58 @@ class EditionTest(Edition):
                     "return [m.scrollHeight, m.clientHeight];")
                 self.assertLessEqual(scrolled, shown, "the puzzle scrolls inside its box")
                 page.screenshot(f"phone-{size[0]}")
+
+    def test_says_where_the_button_is_when_the_core_cannot_start(self):
+        for case, url, before in (
+                ("host-policy", self.origin + "/strict/web/index.html", None),
+                ("no-webassembly", self.sources["http"], "delete window.WebAssembly;")):
+            with self.subTest(case):
+                self.expected_errors = r"WebAssembly|wasm|Aborted"
+                added = before and self.driver.execute_cdp_cmd(
+                    "Page.addScriptToEvaluateOnNewDocument", {"source": before})
+                try:
+                    page = Page(self.driver, url).load()
+                finally:
+                    if added:
+                        self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                                    {"identifier": added["identifier"]})
+                button = page.element("SearchBtn")
+                self.assertFalse(button.is_enabled())
+                said = {"host-policy": "'wasm-unsafe-eval'",
+                        "no-webassembly": "does not run WebAssembly"}[case]
+                self.assertIn("The puzzle cannot start", button.text)
+                self.assertIn(said, button.text)
+                self.assertEqual(page.crowded(), [])
+                link = page.element("StaticText1").find_element(By.TAG_NAME, "a")
+                self.assertTrue(link.text.endswith(link.get_property("href")), link.text)
+                page.screenshot(case)
+
+    def test_says_why_without_javascript(self):
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            for source in self.sources:
+                with self.subTest(source=source):
+                    page = self.open(source)
+                    why = page.element("NoScript")
+                    self.assertTrue(why.is_displayed())
+                    self.assertIn("needs JavaScript", why.text)
+                    self.assertFalse(page.element("SearchBtn").is_enabled())
+                    self.assertEqual(page.crowded(), [])
+                    if source == "http":
+                        page.screenshot("no-script")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+
+    def test_opens_at_its_top_at_any_zoom_with_the_button_first(self):
+        for zoom in (1, 2, 3):
+            with self.subTest(zoom=zoom):
+                page = Page(self.driver, self.sources["http"]).load(
+                    (DESKTOP[0] // zoom, DESKTOP[1] // zoom), zoom=zoom)
+                self.assertEqual(page.focused(), "SearchBtn")
+                self.assertEqual(page.driver.execute_script("return scrollY"), 0)
+                # Space presses the button at once, without a scroll.
+                ActionChains(page.driver).send_keys(Keys.SPACE).perform()
+                page.wait_heading(SEARCH_HEADING)
 
     def test_credit_line_opens_the_home_page_in_a_new_tab(self):
         for source in self.sources:
