@@ -3,7 +3,7 @@
 // paints the window before its script has run. Run under node:
 //   page_gen OUT_DIR HOME_PAGE
 // OUT_DIR gets index.html, baseline.html (the same page without its script, for the
-// benchmark) and design.css.
+// benchmark), design.css and manifest.webmanifest (what a browser installs the page by).
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -68,13 +68,24 @@ std::string Page(const FirstView& first, std::string_view home_page, bool with_s
       "<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
       "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; font-src 'self'; "
-      "img-src 'self'; base-uri 'none'; form-action 'none'\">\n"
+      "img-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; "
+      "form-action 'none'\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<meta name=\"color-scheme\" content=\"light dark\">\n"
+      "<meta name=\"description\" content=\"" +
+      Escape(about::kDescription) +
+      ": the puzzle, and a button that solves it.\">\n"
+      "<meta name=\"theme-color\" content=\"" +
+      PageColour(false) +
+      "\" media=\"(prefers-color-scheme: light)\">\n"
+      "<meta name=\"theme-color\" content=\"" +
+      PageColour(true) +
+      "\" media=\"(prefers-color-scheme: dark)\">\n"
       "<title>" +
       Escape(texts::kTitle) +
       "</title>\n"
       "<link rel=\"icon\" href=\"statepairs.svg\">\n"
+      "<link rel=\"apple-touch-icon\" href=\"icons/statepairs-180.png\">\n"
       "<link rel=\"stylesheet\" href=\"statepairs.css\">\n";
   if (with_script) html += "<script src=\"statepairs.js\" defer></script>\n";
   html += "</head>\n<body>\n<div class=\"window\">\n";
@@ -105,6 +116,33 @@ std::string Page(const FirstView& first, std::string_view home_page, bool with_s
   return html;
 }
 
+// Every address in it is relative to the manifest, so that the page installs from any folder.
+std::string Manifest() {
+  const auto colours = [](bool dark) {
+    return "\"theme_color\": \"" + PageColour(dark) + "\", \"background_color\": \"" +
+           PageColour(dark) + "\"";
+  };
+  return std::string("{\n") + "  \"name\": \"" + about::kName + "\",\n" + "  \"short_name\": \"" +
+         about::kName + "\",\n" + "  \"description\": \"" + about::kDescription + "\",\n" +
+         "  \"lang\": \"en\",\n"
+         "  \"start_url\": \"index.html\",\n"
+         "  \"scope\": \"./\",\n"
+         "  \"display\": \"standalone\",\n"
+         "  " +
+         colours(false) +
+         ",\n"
+         "  \"user_preferences\": {\"color_scheme_dark\": {" +
+         colours(true) +
+         "}},\n"
+         "  \"icons\": [\n"
+         "    {\"src\": \"icons/statepairs-192.png\", \"sizes\": \"192x192\", "
+         "\"type\": \"image/png\"},\n"
+         "    {\"src\": \"icons/statepairs-maskable-512.png\", \"sizes\": \"512x512\", "
+         "\"type\": \"image/png\", \"purpose\": \"maskable\"}\n"
+         "  ]\n"
+         "}\n";
+}
+
 bool Write(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -129,6 +167,7 @@ int main(int argc, char** argv) {
   statepairs::ShowInitial(first, states, tag);
   const bool written = Write(dir + "/index.html", Page(first, argv[2], true)) &&
                        Write(dir + "/baseline.html", Page(first, argv[2], false)) &&
-                       Write(dir + "/design.css", DesignCss());
+                       Write(dir + "/design.css", DesignCss()) &&
+                       Write(dir + "/manifest.webmanifest", Manifest());
   return written ? 0 : 1;
 }

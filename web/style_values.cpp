@@ -84,6 +84,13 @@ std::string Box(const char* name, const layout::Rect& r, bool sized = true) {
 
 }  // namespace
 
+std::string PageColour(bool dark) {
+  const Rgb& c = dark ? kDark.face : kLight.face;
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+  return text;
+}
+
 std::string DesignCss() {
   std::string css = "/* Written by page_gen from the window's layout and colours. */\n:root {\n";
   css += Box("client", layout::kClientArea);

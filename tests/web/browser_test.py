@@ -13,6 +13,7 @@ import json
 import os
 import re
 import signal
+import struct
 import sys
 import tempfile
 import threading
@@ -43,6 +44,14 @@ STANDARD_HEADING = "Standard State name abbreviations"
 SEARCH_HEADING = "State abbreviations embedded in names"
 STANDARD_BUTTON = "Search for embedded abbreviations"
 SEARCH_BUTTON = "Show standard state abbreviations list"
+
+
+def png_size(path):
+    """A PNG file's width and height, from its header."""
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", path
+    return struct.unpack(">II", head[16:24])
 
 
 def read_lines(name):
@@ -556,6 +565,79 @@ class EditionTest(Edition):
                 # Space presses the button at once, without a scroll.
                 ActionChains(page.driver).send_keys(Keys.SPACE).perform()
                 page.wait_heading(SEARCH_HEADING)
+
+    def test_installs_and_works_offline_after_one_visit(self):
+        web = os.path.join(ARGS.site, "web")
+        with open(os.path.join(web, "manifest.webmanifest"), encoding="utf-8") as f:
+            manifest = json.load(f)
+        self.assertEqual((manifest["name"], manifest["display"]), ("State Pairs", "standalone"))
+        # Relative, so that the page installs from whatever folder it is hosted in.
+        for key in ("start_url", "scope"):
+            self.assertFalse(re.match(r"[a-z]+:|/", manifest[key]), manifest[key])
+        icons = {(icon["sizes"], icon.get("purpose", "any")) for icon in manifest["icons"]}
+        self.assertLessEqual({("192x192", "any"), ("512x512", "maskable")}, icons)
+        for icon in manifest["icons"]:
+            self.assertEqual("x".join(map(str, png_size(os.path.join(web, icon["src"])))),
+                             icon["sizes"])
+        page = self.open("http")
+        touch = page.driver.find_element(By.CSS_SELECTOR, 'link[rel="apple-touch-icon"]')
+        self.assertEqual(png_size(os.path.join(web, touch.get_attribute("href").rsplit(
+            "/web/", 1)[1])), (180, 180))
+        themes = page.driver.find_elements(By.CSS_SELECTOR, 'meta[name="theme-color"]')
+        self.assertEqual(len(themes), 2)
+        self.assertEqual(page.driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"], [])
+        self.assertEqual(page.driver.execute_cdp_cmd(
+            "Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+        WebDriverWait(self.driver, WAIT).until(
+            lambda d: d.execute_script("return !!navigator.serviceWorker.controller"))
+        kept = "return caches.keys().then(names => Promise.all(names.map(name => " \
+            "caches.open(name).then(c => c.keys()).then(r => [name, r.map(q => q.url)]))))"
+        try:
+            self.driver.execute_cdp_cmd("Network.enable", {})
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            asked = len(QuietHandler.requests)
+            page = self.open("http")
+            page.press_by_mouse()
+            page.wait_heading(SEARCH_HEADING)
+            self.assertEqual(len(page.driver.execute_async_script(
+                "document.fonts.ready.then(() => arguments[0]([...document.fonts]"
+                ".filter(f => f.status === 'loaded')))")), 4)
+            self.assertEqual(QuietHandler.requests[asked:], [])
+            # One cache, named by the release, of the edition's own files only.
+            caches = page.driver.execute_script(kept)
+            self.assertEqual(len(caches), 1, caches)
+            self.assertTrue(caches[0][0].startswith("statepairs-web-1."), caches[0][0])
+            self.assertEqual([u for u in caches[0][1] if not u.startswith(self.origin + "/web/")],
+                             [])
+        finally:
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            self.driver.execute_async_script(
+                "navigator.serviceWorker.getRegistrations().then(all => Promise.all("
+                "all.map(r => r.unregister()))).then(() => caches.keys()).then(names => "
+                "Promise.all(names.map(n => caches.delete(n)))).then(() => arguments[0]())")
+
+    def test_home_page_has_its_landmark_and_reachable_commands(self):
+        self.driver.get(self.origin + "/index.html")
+        page = Page(self.driver, self.origin + "/index.html")
+        nodes = page.ax_nodes()
+        self.assertEqual(len(page.ax_find(nodes, "main")), 1)
+        blocks = self.driver.find_elements(By.TAG_NAME, "pre")
+        self.assertTrue(blocks)
+        # Each reached by Tab, among the page's links.
+        reached = set()
+        for _ in range(len(blocks) + 5):
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            reached.add(self.driver.execute_script(
+                "return [...document.querySelectorAll('pre')].indexOf(document.activeElement)"))
+        self.assertEqual(reached - {-1}, set(range(len(blocks))))
+        named = [Page.value(n, "name") for n in page.ax_find(nodes, "group")]
+        self.assertEqual(len([name for name in named if name]), len(blocks))
+        for url in (self.origin + "/index.html", self.sources["http"]):
+            self.driver.get(url)
+            self.assertTrue(self.driver.find_element(
+                By.CSS_SELECTOR, 'meta[name="description"]').get_attribute("content"))
 
     def test_credit_line_opens_the_home_page_in_a_new_tab(self):
         for source in self.sources:
