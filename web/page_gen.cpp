@@ -1,7 +1,8 @@
 // Writes the page and the design half of its style sheet at build time, from the window's own
 // texts, layout and colours, and with the standard list the core shows first; the page then
 // paints the window before its script has run. Run under node:
-//   page_gen OUT_DIR HOME_PAGE
+//   page_gen OUT_DIR HOME_PAGE [FACE...]
+// FACE: a font file the first paint shows, relative to the page, fetched with the page.
 // OUT_DIR gets index.html, baseline.html (the same page without its script, for the
 // benchmark), design.css and manifest.webmanifest (what a browser installs the page by).
 #include <cstdio>
@@ -59,7 +60,8 @@ class FirstView : public statepairs::View {
   std::string button;
 };
 
-std::string Page(const FirstView& first, std::string_view home_page, bool with_script) {
+std::string Page(const FirstView& first, std::string_view home_page,
+                 const std::vector<std::string>& faces, bool with_script) {
   const std::string shown_page = Escape(home_page);
   std::string html =
       "<!DOCTYPE html>\n"
@@ -87,6 +89,12 @@ std::string Page(const FirstView& first, std::string_view home_page, bool with_s
       "<link rel=\"icon\" href=\"statepairs.svg\">\n"
       "<link rel=\"apple-touch-icon\" href=\"icons/statepairs-180.png\">\n"
       "<link rel=\"stylesheet\" href=\"statepairs.css\">\n";
+  // Asked for at once rather than once the style sheet is read, so that on a slow network the
+  // designed faces come with the first paint.
+  for (const std::string& face : faces) {
+    html += "<link rel=\"preload\" href=\"" + Escape(face) +
+            "\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
+  }
   if (with_script) html += "<script src=\"statepairs.js\" defer></script>\n";
   html += "</head>\n<body>\n<div class=\"window\">\n";
   html += "<main id=\"Panel1\" aria-label=\"" + Escape(texts::kPanelName) + "\">\n";
@@ -154,19 +162,20 @@ bool Write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: page_gen OUT_DIR HOME_PAGE\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: page_gen OUT_DIR HOME_PAGE [FACE...]\n");
     return 2;
   }
   const std::string dir = argv[1];
+  const std::vector<std::string> faces(argv + 3, argv + argc);
   statepairs::StringList states;
   statepairs::StringList abbrevs;
   statepairs::BuildStateTable(states, abbrevs);
   FirstView first;
   int tag = statepairs::kStandardMode;
   statepairs::ShowInitial(first, states, tag);
-  const bool written = Write(dir + "/index.html", Page(first, argv[2], true)) &&
-                       Write(dir + "/baseline.html", Page(first, argv[2], false)) &&
+  const bool written = Write(dir + "/index.html", Page(first, argv[2], faces, true)) &&
+                       Write(dir + "/baseline.html", Page(first, argv[2], faces, false)) &&
                        Write(dir + "/design.css", DesignCss()) &&
                        Write(dir + "/manifest.webmanifest", Manifest());
   return written ? 0 : 1;

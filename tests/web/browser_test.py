@@ -74,6 +74,12 @@ def design_rects():
 HOST_POLICY = "default-src 'self'"
 
 
+# From disk Chromium refuses the page's font preloads, which only a network needs; the faces
+# themselves load there all the same (test_window_laid_out_as_designed_in_its_faces).
+PRELOADS_FROM_DISK = (r"^file://\S+ - Access to font at 'file://\S+\.woff2' from origin 'null'|"
+                      r"^file://\S+\.woff2 - Failed to load resource: net::ERR_FAILED")
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """Serves the site and remembers every path asked for."""
 
@@ -316,7 +322,8 @@ class Edition(unittest.TestCase):
     def tearDown(self):
         # Whatever the check, the page logged no error and asked nothing of another origin.
         errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"
-                  and not (self.expected_errors and re.search(self.expected_errors, e["message"]))]
+                  and not (self.expected_errors and re.search(self.expected_errors, e["message"]))
+                  and not re.search(PRELOADS_FROM_DISK, e["message"])]
         outside = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
@@ -484,6 +491,17 @@ class EditionTest(Edition):
                 self.assertEqual(faces, [
                     "Comic Neue normal normal", "Liberation Sans bold italic",
                     "Liberation Sans bold normal", "Liberation Sans normal normal"])
+                # Each asked for with the page, not once the style sheet is read: on a slow
+                # network the faces then come with the first paint.
+                if source == "file":
+                    continue
+                fetched, preloaded = page.driver.execute_script("""
+                    return [performance.getEntriesByType('resource').map(r => r.name)
+                              .filter(n => n.endsWith('.woff2')).sort(),
+                            [...document.querySelectorAll('link[rel=preload][as=font]')]
+                              .map(l => l.href).sort()];""")
+                self.assertEqual(len(fetched), 4)
+                self.assertEqual(preloaded, fetched)
 
     def test_nothing_is_cut_off_at_double_zoom_or_on_a_phone(self):
         for name, size, mobile, zoom in (("zoom-200", ZOOMED, False, 2),
