@@ -10,6 +10,9 @@
 
 namespace {
 
+// Between the new heading and the button's new label in what the live region says.
+constexpr std::string_view kButtonLead = ". Button: ";
+
 // clang-format off
 EM_JS(void, ShowLines, (const char* text, size_t size), {
   const list = document.getElementById('Memo2');
@@ -45,8 +48,10 @@ class TForm1 : public statepairs::View {
 
   void SearchBtnClick() {
     statepairs::SearchBtnClick(*this, states, abbrevs, Tag);
-    // The list changes silently under the button; the live region tells which list it is.
-    SetText("Announcement", heading.data(), heading.size());
+    // The list and the button's label change silently under the focus; the live region tells
+    // which list it is and what the button now does.
+    const std::string said = heading + std::string(kButtonLead) + button;
+    SetText("Announcement", said.data(), said.size());
   }
 
   void ClearResults() override { results.clear(); }
@@ -65,6 +70,7 @@ class TForm1 : public statepairs::View {
   }
 
   void SetButtonText(std::string_view text) override {
+    button = text;
     SetText("SearchBtn", text.data(), text.size());
   }
 
@@ -74,6 +80,7 @@ class TForm1 : public statepairs::View {
   int Tag = statepairs::kStandardMode;
   std::string results;
   std::string heading;
+  std::string button;
 };
 
 TForm1 Form1;

@@ -415,8 +415,9 @@ class EditionTest(Edition):
                     button = SEARCH_BUTTON if after == SEARCH_HEADING else STANDARD_BUTTON
                     self.assertEqual(page.element("SearchBtn").text, button)
                     nodes = page.ax_nodes()
+                    # The new list, and what the button now does.
                     announced = [page.ax_text(nodes, n) for n in page.ax_find(nodes, "status")]
-                    self.assertEqual(announced, [after])
+                    self.assertEqual(announced, [f"{after}. Button: {button}"])
                     self.assertEqual(page.driver.execute_script(
                         "return document.getElementById('Memo2').scrollTop"), 0)
 
