@@ -21,6 +21,8 @@ EM_JS(void, ShowLines, (const char* text, size_t size), {
     item.textContent = line;
     return item;
   });
+  // Where Tab enters the list, as the page has it.
+  items[0].tabIndex = 0;
   list.replaceChildren(...items);
   list.scrollTop = 0;
 });

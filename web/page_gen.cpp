@@ -110,8 +110,14 @@ std::string Page(const FirstView& first, std::string_view home_page,
           "\" spellcheck=\"false\" autocomplete=\"off\">" + Escape(texts::kPuzzle) +
           "</textarea></div>\n";
   html += "<h1 id=\"DisplayLbl\">" + Escape(first.heading) + "</h1>\n";
-  html += "<ul id=\"Memo2\" role=\"list\" tabindex=\"0\" aria-labelledby=\"DisplayLbl\">\n";
-  for (const std::string& line : first.lines) html += "<li>" + Escape(line) + "</li>\n";
+  // Tab reaches the list's first line rather than the list, so that a screen reader reads it
+  // and its next line is the second: on the list itself the first Down skipped the first
+  // line. The keys scroll the list from there as from the list.
+  html += "<ul id=\"Memo2\" role=\"list\" aria-labelledby=\"DisplayLbl\">\n";
+  for (const std::string& line : first.lines) {
+    html += std::string(&line == &first.lines.front() ? "<li tabindex=\"0\">" : "<li>") +
+            Escape(line) + "</li>\n";
+  }
   html += "</ul>\n";
   html += "<p id=\"Announcement\" role=\"status\" class=\"unseen\"></p>\n";
   html += "</main>\n";

@@ -221,7 +221,8 @@ class Page:
     def focused(self):
         return self.driver.execute_script(
             "const e = document.activeElement;"
-            "return e.closest('#StaticText1') ? 'StaticText1' : e.id;")
+            "return e.closest('#StaticText1') ? 'StaticText1' : e.closest('#Memo2') ? 'Memo2'"
+            "  : e.id;")
 
     def text_contrasts(self):
         """Each text's colour against what is painted behind it, as (part, ratio)."""
@@ -434,6 +435,29 @@ class EditionTest(Edition):
                 ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
                     Keys.SHIFT).perform()
                 self.assertEqual(page.focused(), "StaticText1")
+
+    def test_tab_into_the_list_reads_its_first_line_and_the_keys_scroll_it(self):
+        for source in self.sources:
+            with self.subTest(source=source):
+                page = self.open(source)
+                page.press_by_mouse()
+                page.wait_heading(SEARCH_HEADING)
+                page.element("Memo1").click()
+                ActionChains(page.driver).send_keys(Keys.TAB).perform()
+                # A screen reader is then on the first line: its next line, the first Down,
+                # is the second.
+                nodes = page.ax_nodes()
+                focused = [n for n in nodes.values() if Page.value(n, "role") != "RootWebArea"
+                           and any(p["name"] == "focused" and p["value"]["value"]
+                                   for p in n.get("properties", []))]
+                self.assertEqual([(Page.value(n, "role"), page.ax_text(nodes, n))
+                                  for n in focused],
+                                 [("listitem", read_lines("result_lines.txt")[0])])
+                for _ in range(3):
+                    ActionChains(page.driver).send_keys(Keys.ARROW_DOWN).perform()
+                WebDriverWait(page.driver, WAIT).until(lambda d: d.execute_script(
+                    "return document.getElementById('Memo2').scrollTop") > 0)
+                self.assertEqual(page.driver.execute_script("return scrollY"), 0)
 
     def test_every_text_and_focus_ring_reads_in_each_look(self):
         for look in ("light", "dark", "forced"):
