@@ -12,16 +12,17 @@
   puzzle.addEventListener('input', () => { puzzle.parentElement.dataset.text = puzzle.value; });
 
   // Installable, and its files kept for use offline, where a browser can: over http(s). From
-  // disk a browser refuses to read a manifest, and keeps no files. The files are kept once the
-  // page has loaded, so as not to compete with it; without them it still works.
+  // disk a browser refuses to read a manifest, and keeps no files. Both once the page has
+  // loaded and painted, so as not to compete with it; without them it still works.
   if (location.protocol.startsWith('http')) {
-    const manifest = document.createElement('link');
-    manifest.rel = 'manifest';
-    manifest.href = 'manifest.webmanifest';
-    document.head.append(manifest);
-    if ('serviceWorker' in navigator) {
-      addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-    }
+    const install = () => {
+      const manifest = document.createElement('link');
+      manifest.rel = 'manifest';
+      manifest.href = 'manifest.webmanifest';
+      document.head.append(manifest);
+      if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    };
+    addEventListener('load', () => requestAnimationFrame(() => setTimeout(install)));
   }
 
   // The core enables the button once it runs; by the end of parsing a button still disabled

@@ -623,6 +623,9 @@ class EditionTest(Edition):
             self.assertEqual("x".join(map(str, png_size(os.path.join(web, icon["src"])))),
                              icon["sizes"])
         page = self.open("http")
+        # Linked once the page has painted.
+        WebDriverWait(self.driver, WAIT).until(
+            lambda d: d.find_elements(By.CSS_SELECTOR, 'link[rel="manifest"]'))
         touch = page.driver.find_element(By.CSS_SELECTOR, 'link[rel="apple-touch-icon"]')
         self.assertEqual(png_size(os.path.join(web, touch.get_attribute("href").rsplit(
             "/web/", 1)[1])), (180, 180))
