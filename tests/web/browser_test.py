@@ -743,7 +743,8 @@ class LargerTextTest(Edition):
         for name, standard, text_size in (("minimum-24", 16, 24), ("text-200", 32, 32)):
             self.driver.execute_cdp_cmd("Page.setFontSizes", {
                 "fontSizes": {"standard": standard, "fixed": 13 * standard // 16}})
-            for size, mobile in (((1280, 800), False), ((390, 844), True), (PHONE, True)):
+            for size, mobile in (((1920, 1080), False), ((1280, 800), False), ((390, 844), True),
+                                 (PHONE, True)):
                 with self.subTest(name, size=size):
                     page = Page(self.driver, self.sources["http"]).load(size, mobile)
                     self.assertEqual(page.driver.execute_script(
