@@ -34,8 +34,10 @@
     try {
       new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
     } catch (refused) {
-      return 'The puzzle cannot start: this site\'s Content-Security-Policy does not let ' +
-             'WebAssembly run (it must allow \'wasm-unsafe-eval\' in script-src).';
+      // A host's policy, or a browser that knows no 'wasm-unsafe-eval' in the page's own.
+      return 'The puzzle cannot start: WebAssembly may not run here. The site\'s ' +
+             'Content-Security-Policy must allow \'wasm-unsafe-eval\', which older ' +
+             'browsers do not know.';
     }
     return 'The puzzle cannot start: its program failed to load.';
   };
