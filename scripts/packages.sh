@@ -96,3 +96,5 @@ GNOME_TEST_PACKAGES=(gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome)
 # What the tests on KWin need on top: KWin, and the desktop portal's KDE backend with Plasma's
 # integration of the toolkit, through which it reads the colour scheme.
 KDE_TEST_PACKAGES=(kwin-x11 xdg-desktop-portal-kde plasma-integration)
+# What drawing the web edition's icons for an installed page needs.
+WEB_ICON_PACKAGES=(librsvg2-bin)
