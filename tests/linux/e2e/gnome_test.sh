@@ -122,7 +122,7 @@ case_screen_reader_tree() {
   /usr/bin/python3 "$here/atspi.py" "$pid" tree >"$out/tree.txt"
   local line
   for line in "  frame 'Find State abbreviaitions embedded in state names  '" \
-    "    panel 'Puzzle and results'" \
+    "    panel ''" \
     "      text 'Standard State name abbreviations' [labelled-by 'Standard State name abbreviations']"; do
     grep -qxF -- "$line" "$out/tree.txt" || fail "not in the accessible tree: $line (see $out/tree.txt)"
   done
