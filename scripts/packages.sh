@@ -85,3 +85,5 @@ DESKTOP_TEST_PACKAGES=(mutter xfwm4 xfce4-panel sway grim)
 # What the tests that let Orca read the program need: the screen reader and its speech server,
 # whose output goes to a file.
 ORCA_TEST_PACKAGES=(orca speech-dispatcher)
+# What the fuzz targets need: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
