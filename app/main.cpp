@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "about.h"
 #include "after_first_paint.h"
@@ -11,6 +14,7 @@
 #include "high_contrast.h"
 #include "placement_rule.h"
 #include "platform.h"
+#include "printable.h"
 #include "still_buttons.h"
 
 namespace {
@@ -34,9 +38,14 @@ int main(int argc, char* argv[]) {
   if (const int status = AnswerInfoOptions(argc, argv); status >= 0) return status;
 
   StartUp start_up(argc, argv);
-  // The toolkit takes -geometry out of argv, and on X11 applies only part of it.
+  std::vector<std::string> refused;
   const std::optional<placement::UserGeometry> geometry =
-      placement::GeometryFromArguments(argc, argv);
+      placement::TakeGeometry(argc, argv, refused);
+  for (const std::string& value : refused) {
+    std::fprintf(stderr,
+                 "statepairs: ignoring -geometry \"%s\", which is not WIDTHxHEIGHT, +X+Y or both\n",
+                 Printable(value).c_str());
+  }
   QApplication application(argc, argv);
   start_up.ApplicationMade();
   KeepButtonsStill(application);

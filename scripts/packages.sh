@@ -98,3 +98,5 @@ GNOME_TEST_PACKAGES=(gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome)
 KDE_TEST_PACKAGES=(kwin-x11 xdg-desktop-portal-kde plasma-integration)
 # What drawing the web edition's icons for an installed page needs.
 WEB_ICON_PACKAGES=(librsvg2-bin)
+# What the fuzz targets need: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

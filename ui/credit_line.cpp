@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -11,6 +10,7 @@
 #include <QToolTip>
 
 #include "about.h"
+#include "local_file.h"
 #include "shaping.h"
 #include "texts.h"
 
@@ -45,7 +45,7 @@ QString CreditLine::fullText() const {
 }
 
 bool CreditLine::Open(const QUrl& page) {
-  const bool missing = page.isLocalFile() && !QFileInfo::exists(page.toLocalFile());
+  const bool missing = page.isEmpty() || (page.isLocalFile() && !FileExists(FileName(page)));
   const QString said =
       missing ? QString::fromUtf8("The home page is missing: ") + address : address;
   setToolTip(said);

@@ -18,9 +18,9 @@ class CreditLine : public QPushButton {
   // The whole text, as shown when there is room for it.
   QString fullText() const;
 
-  // Opens `page` in the desktop's browser. A local page that is not there (a copied folder
-  // without it, a damaged install) is not handed on, as nothing would come of it: the line
-  // says so instead, at once in a tooltip and from then on in its tooltip and its
+  // Opens `page` in the desktop's browser. No page, or a local page that is not there (a
+  // copied folder without it, a damaged install), is not handed on, as nothing would come of
+  // it: the line says so instead, at once in a tooltip and from then on in its tooltip and its
   // accessible description, until the page is back. Returns whether the page was handed on.
   bool Open(const QUrl& page);
 

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
@@ -27,6 +28,15 @@ namespace {
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Whether the text in `box` is far taller than the box, as last laid out: at a new scale its
+// font and the box change in step, so it still needs the scroll bar.
+bool FarTallerThanBox(const QPlainTextEdit* box) {
+  // The plain text layout counts its height in lines.
+  const double lines = box->document()->documentLayout()->documentSize().height();
+  const int line_height = box->fontMetrics().lineSpacing();
+  return line_height > 0 && lines > 2.0 * box->viewport()->height() / line_height;
 }
 
 }  // namespace
@@ -176,12 +186,16 @@ void TForm1::ApplyScale(const scale::Scale& wanted) {
   bold_italic.setItalic(true);
   SearchBtn->setFont(bold_italic);
   SearchBtn->setGeometry(Design(layout::kSearchBtn));
+  const bool puzzle_needs_bar = FarTallerThanBox(Memo1);
   Memo1->setGeometry(Design(layout::kMemo1));
   // A box shrunk around text laid out for its old size may keep the scroll bar that text
   // needed, and the bar's width then wraps the lines that fit without it: the puzzle is laid
-  // out afresh without a bar, which comes back only if the text still needs it.
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // out afresh without a bar, which comes back only if the text still needs it. Not where it
+  // surely does: each lays out the whole text again, seconds for a long paste on one line.
+  if (!puzzle_needs_bar) {
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
   Memo2->setGeometry(Design(layout::kMemo2));
   for (QPlainTextEdit* box : {Memo1, Memo2}) {
     box->document()->setDocumentMargin(scale::TextMargin(wanted.layout));

@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -44,6 +46,7 @@
 #include "controls.h"
 #include "home_page.h"
 #include "layout.h"
+#include "local_file.h"
 #include "modes.h"
 #include "wait.h"
 #include "window_frame.h"
@@ -523,6 +526,82 @@ TEST(CreditLineOpenTest, AMissingPageIsSaidSoOnTheLine) {
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), line.toolTip());
   }
+  QToolTip::hideText();
+  QDesktopServices::unsetUrlHandler("file");
+}
+
+// Makes the file `name`, named as the system names files, with the folders it is in.
+void MakeFile(const QByteArray& name) {
+#ifdef Q_OS_WIN
+  const QString path = QString::fromUtf8(name);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+#else
+  const std::filesystem::path path(name.toStdString());
+  std::filesystem::create_directories(path.parent_path());
+  ASSERT_TRUE(std::ofstream(path).good());
+#endif
+}
+
+// Installed under a folder of any name, the line shows the page's path as it is: bytes that
+// are not UTF-8 as the system decodes them, and characters that would break, reorder or hide
+// in the line as escapes; and a click opens that very page. Without a whole path to the
+// program, no relative one stands in for the page.
+TEST(CreditLinePathTest, ShowsTheInstallFolderAsItIsAndOpensItsPage) {
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("file", &catcher, "open");
+  const QTemporaryDir root;
+  const QByteArray base = root.path().toUtf8();
+  struct Case {
+    const char* name;
+    QByteArray folder;
+    QString shown;
+  };
+  const Case cases[] = {
+#ifndef Q_OS_WIN
+      {"not UTF-8", QByteArray("bad\xff\xfeutf8"), QString::fromUtf8("bad\uFFFD\uFFFDutf8")},
+      {"a newline", QByteArray("new\nline"), QStringLiteral("new\\u000Aline")},
+#endif
+      {"a right-to-left override", QString::fromUtf8("rtl\u202Eevil.exe\u202C & 100%").toUtf8(),
+       QStringLiteral("rtl\\u202Eevil.exe\\u202C & 100%")},
+      {"a zero-width space and joiners kept", QString::fromUtf8("a\u200Bb\u200Cc\u200Dd").toUtf8(),
+       QString::fromUtf8("a\\u200Bb\u200Cc\u200Dd")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray install = base + "/" + c.folder + "/";
+    const QByteArray page = install + STATEPAIRS_PAGE_PATH;
+    MakeFile(page);
+    const QUrl url = InstalledPageUrl(install + STATEPAIRS_BINDIR + "/statepairs");
+    EXPECT_EQ(FileName(url), page);
+    const QString text = PageText(url);
+    EXPECT_EQ(text, QDir::toNativeSeparators(QString::fromUtf8(base) + "/" + c.shown + "/" +
+                                             STATEPAIRS_PAGE_PATH));
+    CreditLine line(CreditText(), text);
+    line.resize(868, 30);
+    line.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
+    for (const QChar shown : line.text()) {
+      EXPECT_TRUE(shown.category() != QChar::Other_Control && shown != QChar(0x202E))
+          << "U+" << std::hex << static_cast<int>(shown.unicode()) << " on the line";
+    }
+    catcher.opened.clear();
+    line.Open(url);
+    EXPECT_EQ(catcher.opened, QList<QUrl>{url});
+    EXPECT_EQ(line.toolTip(), text) << "said missing";
+  }
+  for (const QByteArray& program :
+       {QByteArray(), QByteArray("statepairs"), QByteArray(STATEPAIRS_BINDIR "/statepairs")}) {
+    EXPECT_TRUE(InstalledPageUrl(program).isEmpty()) << program.toStdString();
+  }
+  CreditLine line(CreditText(), PageText(QUrl()));
+  EXPECT_EQ(line.fullText(), CreditText() + QString::fromUtf8(" · Home page: "));
+  catcher.opened.clear();
+  line.Open(QUrl());
+  EXPECT_TRUE(catcher.opened.isEmpty());
+  EXPECT_TRUE(line.toolTip().startsWith("The home page is missing"))
+      << line.toolTip().toStdString();
   QToolTip::hideText();
   QDesktopServices::unsetUrlHandler("file");
 }
