@@ -1,14 +1,16 @@
 # Sourced by the Orca tests, on a private X server with a session bus of its own
 # (scripts/private-desktop): the lightest session Orca speaks in, openbox for the focus, and
 # speech-dispatcher whose one voice writes each utterance to a file instead of sounding it.
-# open_orca_session DIR starts it all and returns once Orca has said it is on; its speech is
-# then in $said_log, a line for each piece speech-dispatcher hands its voice.
+# open_orca_session DIR [SETTING=VALUE...] starts it all and returns once Orca has said it is
+# on; its speech is then in $said_log, a line for each piece speech-dispatcher hands its voice.
+# Each SETTING=VALUE changes one of Orca's settings from its default, VALUE as Python writes it.
 # close_orca_session ends it. wait_for comes from wait.sh.
 
 orca_session_pids=()
 
 open_orca_session() {
-  local dir=$1
+  local dir=$1 setting
+  shift
   said_log=$dir/said.log
   mkdir -p "$dir/home" "$dir/config/speech-dispatcher/modules"
   : >"$said_log"
@@ -35,6 +37,10 @@ CONF
   orca_session_pids+=($!)
   wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     { echo "speech-dispatcher did not start: $(cat "$dir/speechd.out")" >&2; return 1; }
+  mkdir -p "$dir/orca"
+  for setting; do
+    printf 'orca.settings.%s = %s\n' "${setting%%=*}" "${setting#*=}"
+  done | sed '1i import orca.settings' >"$dir/orca/orca-customizations.py"
   # Orca will not start while the user runs another, in any session, which it asks pgrep; the
   # tests run side by side, each session with its own Orca, and this pgrep finds none.
   mkdir -p "$dir/bin"
