@@ -33,8 +33,9 @@ here=$(dirname "$0")
 . "$here/orca_session.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# How long Orca may take to say something, in seconds, before it counts as never said.
-limit=15
+# How long Orca may take to say something, in seconds, before it counts as never said: a
+# machine busy with the other desktop tests has been seen to take more than 15.
+limit=30
 
 # Starts the program and waits until Orca has read its window and the focused button.
 start() {
