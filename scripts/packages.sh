@@ -79,3 +79,8 @@ WEB_PACKAGES=(emscripten cmake make fonts-liberation2 fonts-comic-neue fonttools
 # What testing it needs on top: GoogleTest's source, built for WebAssembly, and the browser
 # with its driver.
 WEB_TEST_PACKAGES=(googletest chromium chromium-driver python3-selenium)
+# What testing it in Firefox and WebKit needs on top: Firefox ESR, WebKitGTK's WebDriver with
+# its MiniBrowser, its view for Python (with cairo, for screenshots) and an X server for both.
+# The npm packages come through npm ci, from tests/web/engines/package-lock.json.
+WEB_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi python3-gi-cairo xvfb
+  nodejs)
