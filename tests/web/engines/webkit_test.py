@@ -14,6 +14,7 @@ import subprocess
 import sys
 import unittest
 import urllib.parse
+import warnings
 
 from selenium import webdriver  # noqa: E402
 from selenium.common.exceptions import TimeoutException  # noqa: E402
@@ -21,6 +22,9 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+
+# This selenium's WebKitGTK driver passes its options on in a way it has itself deprecated.
+warnings.filterwarnings("ignore", category=DeprecationWarning, module="selenium")
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -91,7 +95,7 @@ class View:
         start(done)
         timer = GLib.timeout_add_seconds(WAIT, loop.quit)
         loop.run()
-        if answer:
+        if answer:  # else the timer has fired, and is gone
             GLib.source_remove(timer)
         if "error" in answer:
             raise AssertionError(f"WebKit view: {answer['error'].message}")
@@ -107,9 +111,12 @@ class View:
                 loop.quit()
         handler = self.view.connect("load-changed", changed)
         self.view.load_uri(url)
-        GLib.timeout_add_seconds(WAIT, loop.quit)
+        timer = GLib.timeout_add_seconds(WAIT, loop.quit)
         loop.run()
         self.view.disconnect(handler)
+        # A timer left behind would end a later wait early.
+        if GLib.main_context_default().find_source_by_id(timer):
+            GLib.source_remove(timer)
         self.call("new Promise(statepairsChecks.settled)")
         return self
 
@@ -272,17 +279,19 @@ class WebKitTest(unittest.TestCase):
             self.assertTrue(said and drawn, f'noscript "{said}" not drawn')
             self.assertIn(said[:40], text)
 
-    def test_axe_core_no_violations(self):
+    def axe_violations(self, url):
         with open(ARGS.axe, encoding="utf-8") as f:
             axe = f.read()
-        for name, url in (("edition", self.sources["http"]), ("home page", self.origin + "/index.html")):
-            with self.subTest(name):
-                driver = self.open(url)
-                violations = driver.execute_async_script(axe + """;
-                    const done = arguments[arguments.length - 1];
-                    axe.run(document).then(r => done(r.violations.map(
-                      v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))));""")
-                self.assertEqual(violations, [])
+        return self.open(url).execute_async_script(axe + """;
+            const done = arguments[arguments.length - 1];
+            axe.run(document).then(r => done(r.violations.map(
+              v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))));""")
+
+    def test_axe_core_no_violations_on_the_edition(self):
+        self.assertEqual(self.axe_violations(self.sources["http"]), [])
+
+    def test_axe_core_no_violations_on_the_home_page(self):
+        self.assertEqual(self.axe_violations(self.origin + "/index.html"), [])
 
 
 def add_layout_tests():
