@@ -4,7 +4,10 @@ against a static page of the same texts, style and fonts with no script (the bui
 baseline.html), each loaded cold: a fresh browser and profile for every load, served from a
 private 127.0.0.1 port. Prints figures; never fails on them.
 
-usage: bench/web_bench.py [BUILD_DIR] [ROUNDS]   (defaults: build/web, 10)"""
+With --slow-3g, each load goes over Chromium's Slow 3G (2 s latency, 50 KB/s down): the
+edition alone, its first paint, the button coming alive and the designed faces' arrival.
+
+usage: bench/web_bench.py [--slow-3g] [BUILD_DIR] [ROUNDS]   (defaults: build/web, 10)"""
 
 import functools
 import http.server
@@ -43,8 +46,22 @@ def serve(directory):
     return server
 
 
-def cold_load(url):
-    """First contentful paint, load event and script heap of one load in a new browser."""
+SLOW_3G = {"offline": False, "latency": 2000, "downloadThroughput": 50 * 1024,
+           "uploadThroughput": 50 * 1024}
+
+# When the button came alive (its script has run by the document's DOMContentLoaded) and the
+# last designed face arrived, in ms from the navigation.
+ALIVE_JS = """
+const done = arguments[arguments.length - 1];
+document.fonts.ready.then(() => done([
+  performance.getEntriesByType('navigation')[0].domContentLoadedEventStart,
+  Math.max(...performance.getEntriesByType('resource')
+    .filter(r => r.name.endsWith('.woff2')).map(r => r.responseEnd))]));"""
+
+
+def cold_load(url, network=None):
+    """First contentful paint, load event and script heap of one load in a new browser, and
+    over a slowed network when and how soon the button came alive and the faces arrived."""
     profile = tempfile.mkdtemp(prefix="statepairs-bench-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -56,8 +73,20 @@ def cold_load(url):
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_page_load_timeout(120)
     try:
+        if network:
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", network)
+            driver.set_script_timeout(120)
         driver.get(url)
+        if network:
+            WebDriverWait(driver, 120).until(lambda d: d.execute_script(
+                "return performance.getEntriesByName('first-contentful-paint').length") == 1)
+            paint = driver.execute_script(
+                "return performance.getEntriesByName('first-contentful-paint')[0].startTime")
+            alive, faces = driver.execute_async_script(ALIVE_JS)
+            return paint, alive, faces
         WebDriverWait(driver, 20).until(lambda d: d.execute_script(
             "return performance.getEntriesByName('first-contentful-paint').length") == 1)
         return driver.execute_script("""
@@ -70,9 +99,24 @@ def cold_load(url):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def slow_3g(site, rounds):
+    with tempfile.TemporaryDirectory() as served:
+        shutil.copytree(site, os.path.join(served, "site"))
+        server = serve(os.path.join(served, "site"))
+        url = f"http://127.0.0.1:{server.server_address[1]}/web/index.html"
+        loads = [cold_load(url, SLOW_3G) for _ in range(rounds)]
+        server.shutdown()
+    paint, alive, faces = (statistics.median(column) for column in zip(*loads))
+    print(f"Slow 3G, {rounds} cold loads, medians: first contentful paint {paint:.0f} ms, "
+          f"button alive {alive:.0f} ms, designed faces arrived {faces:.0f} ms")
+
+
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/web"
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    args = sys.argv[1:]
+    slow = "--slow-3g" in args
+    args = [a for a in args if a != "--slow-3g"]
+    build = args[0] if args else "build/web"
+    rounds = int(args[1]) if len(args) > 1 else 10
     site = next(os.path.join(build, d) for d in sorted(os.listdir(build))
                 if d.startswith("statepairs-web-") and os.path.isdir(os.path.join(build, d)))
 
@@ -83,6 +127,10 @@ def main():
     edition = [r for r in rows if r[0].startswith("web/")]
     print(f"{'web/ together':45} {sum(r[1] for r in edition):9} {sum(r[2] for r in edition):9}")
     print(f"{'all together':45} {sum(r[1] for r in rows):9} {sum(r[2] for r in rows):9}")
+
+    if slow:
+        slow_3g(site, rounds)
+        return
 
     with tempfile.TemporaryDirectory() as served:
         copy = os.path.join(served, "site")

@@ -79,6 +79,8 @@ WEB_PACKAGES=(emscripten cmake make fonts-liberation2 fonts-comic-neue fonttools
 # What testing it needs on top: GoogleTest's source, built for WebAssembly, and the browser
 # with its driver.
 WEB_TEST_PACKAGES=(googletest chromium chromium-driver python3-selenium)
+# What drawing the web edition's icons for an installed page needs.
+WEB_ICON_PACKAGES=(librsvg2-bin)
 # What testing it in Firefox and WebKit needs on top: Firefox ESR, WebKitGTK's WebDriver with
 # its MiniBrowser, its view for Python (with cairo, for screenshots) and an X server for both.
 # The npm packages come through npm ci, from tests/web/engines/package-lock.json.

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Between the new heading and the button's new label in what the live region says.
+constexpr std::string_view kButtonLead = ". Button: ";
+
 // clang-format off
 EM_JS(void, ShowLines, (const char* text, size_t size), {
   const list = document.getElementById('Memo2');
@@ -18,6 +21,8 @@ EM_JS(void, ShowLines, (const char* text, size_t size), {
     item.textContent = line;
     return item;
   });
+  // Where Tab enters the list, as the page has it.
+  items[0].tabIndex = 0;
   list.replaceChildren(...items);
   list.scrollTop = 0;
 });
@@ -26,16 +31,13 @@ EM_JS(void, SetText, (const char* id, const char* text, size_t size), {
   document.getElementById(UTF8ToString(id)).textContent = UTF8ToString(text, size);
 });
 
-// The home page's address as its reader would write it: a page beside this one by its whole
-// address, which the page itself knows only once it is opened.
-EM_JS(void, ShowHomePage, (), {
-  const link = document.querySelector('#StaticText1 a');
-  document.getElementById('HomePage').textContent = link.href;
-  link.title = link.href;
-});
-
+// The button comes alive, with the keyboard's focus, where a press now reaches the core. The
+// focus does not scroll: a zoomed page opens at its top.
 EM_JS(void, ListenForPresses, (), {
-  document.getElementById('SearchBtn').addEventListener('click', () => Module['_SearchBtnClick']());
+  const button = document.getElementById('SearchBtn');
+  button.addEventListener('click', () => Module['_SearchBtnClick']());
+  button.disabled = false;
+  button.focus({preventScroll: true});
 });
 // clang-format on
 
@@ -48,8 +50,10 @@ class TForm1 : public statepairs::View {
 
   void SearchBtnClick() {
     statepairs::SearchBtnClick(*this, states, abbrevs, Tag);
-    // The list changes silently under the button; the live region tells which list it is.
-    SetText("Announcement", heading.data(), heading.size());
+    // The list and the button's label change silently under the focus; the live region tells
+    // which list it is and what the button now does.
+    const std::string said = heading + std::string(kButtonLead) + button;
+    SetText("Announcement", said.data(), said.size());
   }
 
   void ClearResults() override { results.clear(); }
@@ -68,6 +72,7 @@ class TForm1 : public statepairs::View {
   }
 
   void SetButtonText(std::string_view text) override {
+    button = text;
     SetText("SearchBtn", text.data(), text.size());
   }
 
@@ -77,6 +82,7 @@ class TForm1 : public statepairs::View {
   int Tag = statepairs::kStandardMode;
   std::string results;
   std::string heading;
+  std::string button;
 };
 
 TForm1 Form1;
@@ -87,6 +93,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void SearchBtnClick() { Form1.SearchBtnClick(); 
 
 int main() {
   Form1.FormCreate();
-  ShowHomePage();
   ListenForPresses();
 }

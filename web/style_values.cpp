@@ -1,4 +1,4 @@
-// The design's half of the page's style sheet: the window's layout in CSS pixels and its
+// The design's half of the page's style sheet: the window's layout and its
 // colours, kept readable on the page's light and dark schemes by the window's own rule.
 #include "style_values.h"
 
@@ -18,13 +18,22 @@ constexpr double kCssDpi = 96.0;
 
 std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.4g", value);
+  std::snprintf(text, sizeof text, "%.6g", value);
   return text;
 }
 
-std::string Pixels(int design) { return Number(design * kCssDpi / layout::kDesignDpi) + "px"; }
+// Designed lengths in CSS pixels at 96 dpi, counted in the page's unit --px: a pixel at the
+// browsers' default text size, growing with the text the reader sets (page.css).
+std::string Length(int design) {
+  return "calc(" + Number(design * kCssDpi / layout::kDesignDpi) + " * var(--px))";
+}
 
-std::string PointsAsPixels(double points) { return Number(points * kCssDpi / 72.0) + "px"; }
+// Type sizes in rem, of the browsers' default text size in CSS pixels.
+constexpr double kRemPixels = 16.0;
+
+std::string PointsAsRems(double points) {
+  return Number(points * kCssDpi / 72.0 / kRemPixels) + "rem";
+}
 
 std::string Css(const Rgb& c) {
   return "rgb(" + std::to_string(c.red) + " " + std::to_string(c.green) + " " +
@@ -64,16 +73,23 @@ std::string Colours(const Scheme& s) {
 }
 
 std::string Box(const char* name, const layout::Rect& r, bool sized = true) {
-  std::string css = "  --" + std::string(name) + "-left: " + Pixels(r.left) + ";\n";
-  css += "  --" + std::string(name) + "-top: " + Pixels(r.top) + ";\n";
+  std::string css = "  --" + std::string(name) + "-left: " + Length(r.left) + ";\n";
+  css += "  --" + std::string(name) + "-top: " + Length(r.top) + ";\n";
   if (sized) {
-    css += "  --" + std::string(name) + "-width: " + Pixels(r.width) + ";\n";
-    css += "  --" + std::string(name) + "-height: " + Pixels(r.height) + ";\n";
+    css += "  --" + std::string(name) + "-width: " + Length(r.width) + ";\n";
+    css += "  --" + std::string(name) + "-height: " + Length(r.height) + ";\n";
   }
   return css;
 }
 
 }  // namespace
+
+std::string PageColour(bool dark) {
+  const Rgb& c = dark ? kDark.face : kLight.face;
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+  return text;
+}
 
 std::string DesignCss() {
   std::string css = "/* Written by page_gen from the window's layout and colours. */\n:root {\n";
@@ -84,8 +100,8 @@ std::string DesignCss() {
   css += Box("button", layout::kSearchBtn);
   css += Box("puzzle", layout::kMemo1);
   css += Box("results", layout::kMemo2);
-  css += "  --text-size: " + PointsAsPixels(layout::kTextPoints) + ";\n";
-  css += "  --credit-size: " + PointsAsPixels(layout::kCreditPoints) + ";\n";
+  css += "  --text-size: " + PointsAsRems(layout::kTextPoints) + ";\n";
+  css += "  --credit-size: " + PointsAsRems(layout::kCreditPoints) + ";\n";
   css += Colours(kLight) + "}\n";
   css += "@media (prefers-color-scheme: dark) {\n:root {\n" + Colours(kDark) + "}\n}\n";
   return css;

@@ -13,6 +13,7 @@ import json
 import os
 import re
 import signal
+import struct
 import sys
 import tempfile
 import threading
@@ -33,13 +34,24 @@ TIME_LIMIT = 240
 WAIT = 20
 
 DESIGN = (868, 572)  # the window at 96 dpi, in CSS pixels
+# The page keeps room for a scrollbar beside it, as wide as a desktop Chromium's.
+DESKTOP = (DESIGN[0] + 15, DESIGN[1])
 ZOOMED = (434, 286)  # the same window at 200 %
 PHONE = (360, 640)
+PHONES = ((390, 844), PHONE)
 
 STANDARD_HEADING = "Standard State name abbreviations"
 SEARCH_HEADING = "State abbreviations embedded in names"
 STANDARD_BUTTON = "Search for embedded abbreviations"
 SEARCH_BUTTON = "Show standard state abbreviations list"
+
+
+def png_size(path):
+    """A PNG file's width and height, from its header."""
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", path
+    return struct.unpack(">II", head[16:24])
 
 
 def read_lines(name):
@@ -57,6 +69,17 @@ def design_rects():
         r"constexpr Rect k(\w+) = \{(\d+), (\d+), (\d+), (\d+)\};", source)}
 
 
+# A host's own policy, as one that knows nothing of WebAssembly sends it: under /strict/ the
+# site is served with it.
+HOST_POLICY = "default-src 'self'"
+
+
+# From disk Chromium refuses the page's font preloads, which only a network needs; the faces
+# themselves load there all the same (test_window_laid_out_as_designed_in_its_faces).
+PRELOADS_FROM_DISK = (r"^file://\S+ - Access to font at 'file://\S+\.woff2' from origin 'null'|"
+                      r"^file://\S+\.woff2 - Failed to load resource: net::ERR_FAILED")
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """Serves the site and remembers every path asked for."""
 
@@ -67,7 +90,15 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         QuietHandler.requests.append(self.path)
+        self.strict = self.path.startswith("/strict/")
+        if self.strict:
+            self.path = self.path[len("/strict"):]
         super().do_GET()
+
+    def end_headers(self):
+        if getattr(self, "strict", False):
+            self.send_header("Content-Security-Policy", HOST_POLICY)
+        super().end_headers()
 
 
 def start_server():
@@ -77,14 +108,16 @@ def start_server():
     return server
 
 
-def start_browser():
+def start_browser(prefs=None):
     options = webdriver.ChromeOptions()
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless", "--disable-gpu", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--disable-default-apps", "--mute-audio",
                  "--force-device-scale-factor=1", "--lang=en-US",
-                 f"--window-size={DESIGN[0]},{DESIGN[1]}",
+                 f"--window-size={DESKTOP[0]},{DESKTOP[1]}",
                  "--user-data-dir=" + tempfile.mkdtemp(prefix="statepairs-web-")):
         options.add_argument(flag)
     # Chromium's sandbox refuses to start as root; anyone else keeps it.
@@ -131,7 +164,7 @@ class Page:
         self.driver = driver
         self.url = url
 
-    def load(self, size=DESIGN, mobile=False, zoom=1):
+    def load(self, size=DESKTOP, mobile=False, zoom=1):
         # A zoomed page is a page of fewer CSS pixels, each drawn larger.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": size[0], "height": size[1], "deviceScaleFactor": zoom, "mobile": mobile})
@@ -188,7 +221,8 @@ class Page:
     def focused(self):
         return self.driver.execute_script(
             "const e = document.activeElement;"
-            "return e.closest('#StaticText1') ? 'StaticText1' : e.id;")
+            "return e.closest('#StaticText1') ? 'StaticText1' : e.closest('#Memo2') ? 'Memo2'"
+            "  : e.id;")
 
     def text_contrasts(self):
         """Each text's colour against what is painted behind it, as (part, ratio)."""
@@ -227,23 +261,44 @@ class Page:
             const scroll = document.documentElement.scrollWidth - width;
             return [cut, scroll];""")
 
+    def crowded(self):
+        """Texts that overflow their boxes, and parts that cover one another."""
+        return self.driver.execute_script("""
+            const parts = ['SearchBtn', 'Memo1', 'DisplayLbl', 'Memo2', 'StaticText1']
+              .map(id => [id, document.getElementById(id)]);
+            const found = [];
+            for (const e of [...parts.map(([, e]) => e), document.querySelector('#StaticText1 a')]) {
+              if (e.scrollWidth > e.clientWidth + 1 && !['Memo1', 'Memo2'].includes(e.id))
+                found.push(`${e.id || e.tagName} ${e.scrollWidth} wide in ${e.clientWidth}`);
+              if (e.scrollHeight > e.clientHeight + 1 && !['Memo1', 'Memo2'].includes(e.id))
+                found.push(`${e.id || e.tagName} ${e.scrollHeight} high in ${e.clientHeight}`);
+            }
+            const boxes = parts.map(([id, e]) => [id, e.getBoundingClientRect()]);
+            for (const [i, [a, r]] of boxes.entries())
+              for (const [b, q] of boxes.slice(i + 1))
+                if (Math.min(r.right, q.right) - Math.max(r.left, q.left) > 0.5 &&
+                    Math.min(r.bottom, q.bottom) - Math.max(r.top, q.top) > 0.5)
+                  found.push(`${a} covers ${b}`);
+            return found;""")
+
     def screenshot(self, name):
         if ARGS.shots:
             os.makedirs(ARGS.shots, exist_ok=True)
             self.driver.save_screenshot(os.path.join(ARGS.shots, name + ".png"))
 
 
-class EditionTest(unittest.TestCase):
-    """Every check runs on the page served over http and on the page opened from disk."""
+class Edition(unittest.TestCase):
+    """The page served over http and opened from disk, in a browser of the class's own."""
 
     driver = None
     server = None
+    prefs = None
 
     @classmethod
     def setUpClass(cls):
         cls.server = start_server()
         cls.origin = f"http://127.0.0.1:{cls.server.server_address[1]}"
-        cls.driver = start_browser()
+        cls.driver = start_browser(cls.prefs)
         cls.sources = {
             "http": cls.origin + "/web/index.html",
             "file": "file://" + urllib.parse.quote(os.path.join(ARGS.site, "web", "index.html")),
@@ -256,14 +311,20 @@ class EditionTest(unittest.TestCase):
         if cls.server:
             cls.server.shutdown()
 
+    # Console errors a check expects, as a pattern.
+    expected_errors = None
+
     def setUp(self):
+        self.expected_errors = None
         self.scheme("light")
         self.driver.get_log("browser")
         self.driver.get_log("performance")
 
     def tearDown(self):
         # Whatever the check, the page logged no error and asked nothing of another origin.
-        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"
+                  and not (self.expected_errors and re.search(self.expected_errors, e["message"]))
+                  and not re.search(PRELOADS_FROM_DISK, e["message"])]
         outside = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
@@ -292,6 +353,10 @@ class EditionTest(unittest.TestCase):
     def open(self, source):
         return Page(self.driver, self.sources[source]).load()
 
+
+class EditionTest(Edition):
+    """Every check runs on the page served over http and on the page opened from disk."""
+
     def test_lists_as_a_screen_reader_reads_them(self):
         standard, results = read_lines("standard_lines.txt"), read_lines("result_lines.txt")
         for source in self.sources:
@@ -319,8 +384,7 @@ class EditionTest(unittest.TestCase):
                                    ("textbox", "Puzzle statement"),
                                    ("heading", STANDARD_HEADING),
                                    ("list", STANDARD_HEADING),
-                                   ("status", ""),
-                                   ("link", credit + " · opens the home page")):
+                                   ("status", "")):
                     with self.subTest(role=role):
                         self.assertEqual(len(page.ax_find(nodes, role, name)), 1,
                                          [(Page.value(n, "role"), Page.value(n, "name"))
@@ -330,7 +394,11 @@ class EditionTest(unittest.TestCase):
                 self.assertTrue(page.element("Memo1").get_property("value").startswith(
                     "A surprising number of U.S. state names"))
                 link = page.element("StaticText1").find_element(By.TAG_NAME, "a")
-                self.assertEqual(link.text, credit + " · Home page: " + link.get_property("href"))
+                shown = link.text
+                self.assertEqual(shown, credit + " · Home page: " + link.get_property("href"))
+                # Named by what it shows, for a reader who says what is seen to press it.
+                self.assertEqual([Page.value(n, "name") for n in page.ax_find(nodes, "link")],
+                                 [shown])
 
     def test_presses_by_mouse_space_and_enter_alternate_and_are_announced(self):
         for source in self.sources:
@@ -348,8 +416,9 @@ class EditionTest(unittest.TestCase):
                     button = SEARCH_BUTTON if after == SEARCH_HEADING else STANDARD_BUTTON
                     self.assertEqual(page.element("SearchBtn").text, button)
                     nodes = page.ax_nodes()
+                    # The new list, and what the button now does.
                     announced = [page.ax_text(nodes, n) for n in page.ax_find(nodes, "status")]
-                    self.assertEqual(announced, [after])
+                    self.assertEqual(announced, [f"{after}. Button: {button}"])
                     self.assertEqual(page.driver.execute_script(
                         "return document.getElementById('Memo2').scrollTop"), 0)
 
@@ -366,6 +435,29 @@ class EditionTest(unittest.TestCase):
                 ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
                     Keys.SHIFT).perform()
                 self.assertEqual(page.focused(), "StaticText1")
+
+    def test_tab_into_the_list_reads_its_first_line_and_the_keys_scroll_it(self):
+        for source in self.sources:
+            with self.subTest(source=source):
+                page = self.open(source)
+                page.press_by_mouse()
+                page.wait_heading(SEARCH_HEADING)
+                page.element("Memo1").click()
+                ActionChains(page.driver).send_keys(Keys.TAB).perform()
+                # A screen reader is then on the first line: its next line, the first Down,
+                # is the second.
+                nodes = page.ax_nodes()
+                focused = [n for n in nodes.values() if Page.value(n, "role") != "RootWebArea"
+                           and any(p["name"] == "focused" and p["value"]["value"]
+                                   for p in n.get("properties", []))]
+                self.assertEqual([(Page.value(n, "role"), page.ax_text(nodes, n))
+                                  for n in focused],
+                                 [("listitem", read_lines("result_lines.txt")[0])])
+                for _ in range(3):
+                    ActionChains(page.driver).send_keys(Keys.ARROW_DOWN).perform()
+                WebDriverWait(page.driver, WAIT).until(lambda d: d.execute_script(
+                    "return document.getElementById('Memo2').scrollTop") > 0)
+                self.assertEqual(page.driver.execute_script("return scrollY"), 0)
 
     def test_every_text_and_focus_ring_reads_in_each_look(self):
         for look in ("light", "dark", "forced"):
@@ -424,6 +516,17 @@ class EditionTest(unittest.TestCase):
                 self.assertEqual(faces, [
                     "Comic Neue normal normal", "Liberation Sans bold italic",
                     "Liberation Sans bold normal", "Liberation Sans normal normal"])
+                # Each asked for with the page, not once the style sheet is read: on a slow
+                # network the faces then come with the first paint.
+                if source == "file":
+                    continue
+                fetched, preloaded = page.driver.execute_script("""
+                    return [performance.getEntriesByType('resource').map(r => r.name)
+                              .filter(n => n.endsWith('.woff2')).sort(),
+                            [...document.querySelectorAll('link[rel=preload][as=font]')]
+                              .map(l => l.href).sort()];""")
+                self.assertEqual(len(fetched), 4)
+                self.assertEqual(preloaded, fetched)
 
     def test_nothing_is_cut_off_at_double_zoom_or_on_a_phone(self):
         for name, size, mobile, zoom in (("zoom-200", ZOOMED, False, 2),
@@ -436,8 +539,148 @@ class EditionTest(unittest.TestCase):
                 page.press_by_key(Keys.SPACE)
                 page.wait_heading(SEARCH_HEADING)
                 page.screenshot(name)
-        page = Page(self.driver, self.sources["http"]).load()
-        self.assertEqual(page.overflow(), [[], 0])
+        cut, sideways = Page(self.driver, self.sources["http"]).load().overflow()
+        self.assertEqual(cut, [])
+        self.assertLessEqual(sideways, 0)
+
+    def test_whole_puzzle_shows_at_phone_widths_in_engines_without_content_sizing(self):
+        # WebKit cannot size a text box by its content; the page must not need it.
+        for size in PHONES:
+            with self.subTest(size=size):
+                page = Page(self.driver, self.sources["http"]).load(size, mobile=True)
+                page.driver.execute_script(
+                    "document.styleSheets[0].insertRule("
+                    "'#Memo1 { field-sizing: fixed !important }', 0)")
+                scrolled, shown = page.driver.execute_script(
+                    "const m = document.getElementById('Memo1');"
+                    "return [m.scrollHeight, m.clientHeight];")
+                self.assertLessEqual(scrolled, shown, "the puzzle scrolls inside its box")
+                page.screenshot(f"phone-{size[0]}")
+
+    def test_says_where_the_button_is_when_the_core_cannot_start(self):
+        for case, url, before in (
+                ("host-policy", self.origin + "/strict/web/index.html", None),
+                ("no-webassembly", self.sources["http"], "delete window.WebAssembly;")):
+            with self.subTest(case):
+                self.expected_errors = r"WebAssembly|wasm|Aborted"
+                added = before and self.driver.execute_cdp_cmd(
+                    "Page.addScriptToEvaluateOnNewDocument", {"source": before})
+                try:
+                    page = Page(self.driver, url).load()
+                finally:
+                    if added:
+                        self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                                    {"identifier": added["identifier"]})
+                button = page.element("SearchBtn")
+                self.assertFalse(button.is_enabled())
+                said = {"host-policy": "'wasm-unsafe-eval'",
+                        "no-webassembly": "does not run WebAssembly"}[case]
+                self.assertIn("The puzzle cannot start", button.text)
+                self.assertIn(said, button.text)
+                self.assertEqual(page.crowded(), [])
+                link = page.element("StaticText1").find_element(By.TAG_NAME, "a")
+                self.assertTrue(link.text.endswith(link.get_property("href")), link.text)
+                page.screenshot(case)
+
+    def test_says_why_without_javascript(self):
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            for source in self.sources:
+                with self.subTest(source=source):
+                    page = self.open(source)
+                    why = page.element("NoScript")
+                    self.assertTrue(why.is_displayed())
+                    self.assertIn("needs JavaScript", why.text)
+                    self.assertFalse(page.element("SearchBtn").is_enabled())
+                    self.assertEqual(page.crowded(), [])
+                    if source == "http":
+                        page.screenshot("no-script")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+
+    def test_opens_at_its_top_at_any_zoom_with_the_button_first(self):
+        for zoom in (1, 2, 3):
+            with self.subTest(zoom=zoom):
+                page = Page(self.driver, self.sources["http"]).load(
+                    (DESKTOP[0] // zoom, DESKTOP[1] // zoom), zoom=zoom)
+                self.assertEqual(page.focused(), "SearchBtn")
+                self.assertEqual(page.driver.execute_script("return scrollY"), 0)
+                # Space presses the button at once, without a scroll.
+                ActionChains(page.driver).send_keys(Keys.SPACE).perform()
+                page.wait_heading(SEARCH_HEADING)
+
+    def test_installs_and_works_offline_after_one_visit(self):
+        web = os.path.join(ARGS.site, "web")
+        with open(os.path.join(web, "manifest.webmanifest"), encoding="utf-8") as f:
+            manifest = json.load(f)
+        self.assertEqual((manifest["name"], manifest["display"]), ("State Pairs", "standalone"))
+        # Relative, so that the page installs from whatever folder it is hosted in.
+        for key in ("start_url", "scope"):
+            self.assertFalse(re.match(r"[a-z]+:|/", manifest[key]), manifest[key])
+        icons = {(icon["sizes"], icon.get("purpose", "any")) for icon in manifest["icons"]}
+        self.assertLessEqual({("192x192", "any"), ("512x512", "maskable")}, icons)
+        for icon in manifest["icons"]:
+            self.assertEqual("x".join(map(str, png_size(os.path.join(web, icon["src"])))),
+                             icon["sizes"])
+        page = self.open("http")
+        touch = page.driver.find_element(By.CSS_SELECTOR, 'link[rel="apple-touch-icon"]')
+        self.assertEqual(png_size(os.path.join(web, touch.get_attribute("href").rsplit(
+            "/web/", 1)[1])), (180, 180))
+        themes = page.driver.find_elements(By.CSS_SELECTOR, 'meta[name="theme-color"]')
+        self.assertEqual(len(themes), 2)
+        self.assertEqual(page.driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"], [])
+        self.assertEqual(page.driver.execute_cdp_cmd(
+            "Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+        WebDriverWait(self.driver, WAIT).until(
+            lambda d: d.execute_script("return !!navigator.serviceWorker.controller"))
+        kept = "return caches.keys().then(names => Promise.all(names.map(name => " \
+            "caches.open(name).then(c => c.keys()).then(r => [name, r.map(q => q.url)]))))"
+        try:
+            self.driver.execute_cdp_cmd("Network.enable", {})
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            asked = len(QuietHandler.requests)
+            page = self.open("http")
+            page.press_by_mouse()
+            page.wait_heading(SEARCH_HEADING)
+            self.assertEqual(len(page.driver.execute_async_script(
+                "document.fonts.ready.then(() => arguments[0]([...document.fonts]"
+                ".filter(f => f.status === 'loaded')))")), 4)
+            self.assertEqual(QuietHandler.requests[asked:], [])
+            # One cache, named by the release, of the edition's own files only.
+            caches = page.driver.execute_script(kept)
+            self.assertEqual(len(caches), 1, caches)
+            self.assertTrue(caches[0][0].startswith("statepairs-web-1."), caches[0][0])
+            self.assertEqual([u for u in caches[0][1] if not u.startswith(self.origin + "/web/")],
+                             [])
+        finally:
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            self.driver.execute_async_script(
+                "navigator.serviceWorker.getRegistrations().then(all => Promise.all("
+                "all.map(r => r.unregister()))).then(() => caches.keys()).then(names => "
+                "Promise.all(names.map(n => caches.delete(n)))).then(() => arguments[0]())")
+
+    def test_home_page_has_its_landmark_and_reachable_commands(self):
+        self.driver.get(self.origin + "/index.html")
+        page = Page(self.driver, self.origin + "/index.html")
+        nodes = page.ax_nodes()
+        self.assertEqual(len(page.ax_find(nodes, "main")), 1)
+        blocks = self.driver.find_elements(By.TAG_NAME, "pre")
+        self.assertTrue(blocks)
+        # Each reached by Tab, among the page's links.
+        reached = set()
+        for _ in range(len(blocks) + 5):
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            reached.add(self.driver.execute_script(
+                "return [...document.querySelectorAll('pre')].indexOf(document.activeElement)"))
+        self.assertEqual(reached - {-1}, set(range(len(blocks))))
+        named = [Page.value(n, "name") for n in page.ax_find(nodes, "group")]
+        self.assertEqual(len([name for name in named if name]), len(blocks))
+        for url in (self.origin + "/index.html", self.sources["http"]):
+            self.driver.get(url)
+            self.assertTrue(self.driver.find_element(
+                By.CSS_SELECTOR, 'meta[name="description"]').get_attribute("content"))
 
     def test_credit_line_opens_the_home_page_in_a_new_tab(self):
         for source in self.sources:
@@ -480,6 +723,34 @@ class EditionTest(unittest.TestCase):
         served = {urllib.parse.urlsplit(p).path for p in QuietHandler.requests}
         self.assertIn("/web/statepairs.js", served)
         self.assertFalse({p for p in served if re.search(r"\.wasm$", p)})
+
+
+class LargerTextTest(Edition):
+    """The page as a reader who sets larger text finds it: a minimum font size of 24 px, and
+    the default text size doubled, as text-only zoom to 200 % does."""
+
+    prefs = {"webkit": {"webprefs": {"minimum_font_size": 24}}}
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": 16,
+                                                                        "fixed": 13}})
+        super().tearDown()
+
+    def test_no_text_overflows_its_box_or_covers_another(self):
+        for name, standard, text_size in (("minimum-24", 16, 24), ("text-200", 32, 32)):
+            self.driver.execute_cdp_cmd("Page.setFontSizes", {
+                "fontSizes": {"standard": standard, "fixed": 13 * standard // 16}})
+            for size, mobile in (((1280, 800), False), ((390, 844), True), (PHONE, True)):
+                with self.subTest(name, size=size):
+                    page = Page(self.driver, self.sources["http"]).load(size, mobile)
+                    self.assertEqual(page.driver.execute_script(
+                        "return getComputedStyle(document.getElementById('SearchBtn')).fontSize"),
+                        f"{text_size}px", "the text takes the reader's size")
+                    self.assertEqual(page.crowded(), [])
+                    cut, sideways = page.overflow()
+                    self.assertEqual(cut, [])
+                    self.assertLessEqual(sideways, 0)
+                    page.screenshot(f"{name}-{size[0]}")
 
 
 def main():

@@ -1,0 +1,47 @@
+// The page's own script, run before the core starts: what the page does whether or not the
+// core can start, and what it says where the core cannot.
+(() => {
+  // The home page's address as its reader would write it: a page beside this one by its whole
+  // address, which the page itself knows only once it is opened.
+  const link = document.querySelector('#StaticText1 a');
+  document.getElementById('HomePage').textContent = link.href;
+  link.title = link.href;
+
+  // The box around the puzzle keeps a copy of its text, by which one column sizes it.
+  const puzzle = document.getElementById('Memo1');
+  puzzle.addEventListener('input', () => { puzzle.parentElement.dataset.text = puzzle.value; });
+
+  // Installable, and its files kept for use offline, where a browser can: over http(s). From
+  // disk a browser refuses to read a manifest, and keeps no files. The files are kept once the
+  // page has loaded, so as not to compete with it; without them it still works.
+  if (location.protocol.startsWith('http')) {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if ('serviceWorker' in navigator) {
+      addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    }
+  }
+
+  // The core enables the button once it runs; by the end of parsing a button still disabled
+  // is one that will never work, and says why.
+  const cannotStart = () => {
+    if (typeof WebAssembly !== 'object') {
+      return 'The puzzle cannot start: this browser does not run WebAssembly.';
+    }
+    try {
+      new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
+    } catch (refused) {
+      return 'The puzzle cannot start: this site\'s Content-Security-Policy does not let ' +
+             'WebAssembly run (it must allow \'wasm-unsafe-eval\' in script-src).';
+    }
+    return 'The puzzle cannot start: its program failed to load.';
+  };
+  document.addEventListener('DOMContentLoaded', () => {
+    const button = document.getElementById('SearchBtn');
+    if (!button.disabled) return;
+    button.textContent = cannotStart();
+    button.classList.add('cannot-start');
+  });
+})();
