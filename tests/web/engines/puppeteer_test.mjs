@@ -116,12 +116,21 @@ const sources = () => ({
   file: pathToFileURL(path.join(ARGS.site, 'web', 'index.html')).href,
 });
 
+// From disk Chromium refuses the page's font preloads, which only a network needs; the faces
+// themselves still load.
+const preloadFromDisk = m =>
+  /^Access to font at 'file:\S+\.woff2' from origin 'null'/.test(m.text()) ||
+  (m.text() === 'Failed to load resource: net::ERR_FAILED' &&
+   /^file:.*\.woff2$/.test(m.location()?.url ?? ''));
+
 // A new tab with the page loaded and settled, and the page's errors as they come.
 async function open(url, { settings = {}, viewport = DESIGN } = {}) {
   const browser = await browserWith(settings);
   const page = await browser.newPage();
   page.errors = [];
-  page.on('console', m => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('console', m => {
+    if (m.type() === 'error' && !preloadFromDisk(m)) page.errors.push(m.text());
+  });
   page.on('pageerror', e => page.errors.push(String(e)));
   await engine.page(page, settings);
   await page.setViewport(viewport);
