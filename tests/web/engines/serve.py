@@ -43,3 +43,4 @@ if __name__ == "__main__":
     print(server.server_address[1], flush=True)
     sys.stdin.read()
     server.shutdown()
+    server.server_close()

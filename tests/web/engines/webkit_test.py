@@ -23,9 +23,6 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
-# This selenium's WebKitGTK driver passes its options on in a way it has itself deprecated.
-warnings.filterwarnings("ignore", category=DeprecationWarning, module="selenium")
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import serve  # noqa: E402
@@ -62,7 +59,9 @@ def load_gtk():
     import gi
     gi.require_version("Gtk", "3.0")
     gi.require_version("WebKit2", "4.1")
-    from gi.repository import GLib, Gtk, WebKit2
+    with warnings.catch_warnings():  # how this gi imports is its own concern
+        warnings.simplefilter("ignore", ImportWarning)
+        from gi.repository import GLib, Gtk, WebKit2
 
 
 class View:
@@ -145,7 +144,10 @@ def start_minibrowser(*flags):
     options.binary_location = MINIBROWSER
     for flag in ("--automation", *flags):
         options.add_argument(flag)
-    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    # This selenium's WebKitGTK driver passes its options on in ways it has itself deprecated.
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
     driver.set_page_load_timeout(WAIT)
     driver.set_script_timeout(WAIT)
     return driver
@@ -173,8 +175,10 @@ class WebKitTest(unittest.TestCase):
             driver.quit()
         if cls.server:
             cls.server.shutdown()
+            cls.server.server_close()
         if cls.xvfb:
             cls.xvfb.terminate()
+            cls.xvfb.wait()
 
     def driver(self, *flags):
         """MiniBrowser with the browser's own settings flags, started when first needed."""
