@@ -42,7 +42,8 @@ var statepairsChecks = (() => {
     for (const [name, box, text] of texts()) {
       const inner = textRect(text);
       const outer = rect(box);
-      if (!within(inner, outer, parseFloat(getComputedStyle(text).fontSize))) problems.push(`${name} text ${show(inner)} past ${show(outer)}`);
+      if (!within(inner, outer, parseFloat(getComputedStyle(text).fontSize)))
+        problems.push(`${name} text ${show(inner)} past ${show(outer)}`);
       // Clipped inside its own box (an inline box clips nothing).
       if (getComputedStyle(text).display !== 'inline' &&
           (text.scrollWidth > text.clientWidth + 1 || text.scrollHeight > text.clientHeight + 1))
@@ -72,7 +73,10 @@ var statepairsChecks = (() => {
   // WCAG 2.1 contrast of each part's text against what is painted behind it.
   function contrasts() {
     const parse = c => (c.match(/[\d.]+/g) || []).map(Number);
-    const opaque = c => { const p = parse(c); return p.length === 3 || (p.length === 4 && p[3] > 0); };
+    const opaque = c => {
+      const p = parse(c);
+      return p.length === 3 || (p.length === 4 && p[3] > 0);
+    };
     const behind = e => {
       for (; e; e = e.parentElement) {
         const bg = getComputedStyle(e).backgroundColor;
@@ -100,7 +104,8 @@ var statepairsChecks = (() => {
       page: luminance(behind(document.getElementById('Panel1'))),
       parts: PARTS.map(id => {
         const e = own(id);
-        return [id, Math.round(ratio(parse(getComputedStyle(e).color).slice(0, 3), behind(e)) * 100) / 100];
+        const measured = ratio(parse(getComputedStyle(e).color).slice(0, 3), behind(e));
+        return [id, Math.round(measured * 100) / 100];
       }),
     };
   }

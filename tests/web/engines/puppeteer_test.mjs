@@ -92,7 +92,8 @@ const profiles = [];
 before(async () => {
   server = spawn('/usr/bin/python3', [path.join(HERE, 'serve.py'), ARGS.site],
                  { stdio: ['pipe', 'pipe', 'inherit'] });
-  const port = await new Promise(resolve => server.stdout.once('data', d => resolve(String(d).trim())));
+  const port = await new Promise(
+    resolve => server.stdout.once('data', d => resolve(String(d).trim())));
   origin = `http://127.0.0.1:${port}`;
 });
 
@@ -199,15 +200,16 @@ for (const [width, height] of EXPECTED.phones) {
   });
 }
 
-const textSettings = [[`minimum font ${EXPECTED.minimumFont} px`, `min-font-${EXPECTED.minimumFont}`,
-                       { minFont: EXPECTED.minimumFont }]];
+const font = EXPECTED.minimumFont;
+const textSettings = [[`minimum font ${font} px`, `min-font-${font}`, { minFont: font }]];
 // Chromium has no text-only zoom of its own.
 if (ARGS.browser === 'firefox') {
   const percent = EXPECTED.textZoom * 100;
   textSettings.push([`text size ${percent} %`, `text-zoom-${percent}`, { textScale: percent }]);
 }
 for (const [name, shot, settings] of textSettings) {
-  test(`${name} on a large screen and on a phone: no text past its box or over another`, async t => {
+  const title = `${name} on a large screen and on a phone: no text past its box or over another`;
+  test(title, async t => {
     for (const viewport of [LARGE_TEXT, PHONE]) {
       await t.test(`${viewport.width}x${viewport.height}`, async () => {
         const page = await open(sources().http, { settings, viewport });
@@ -264,7 +266,8 @@ test('JavaScript off: the page says the puzzle needs it', async () => {
 });
 
 // A zoomed page is a page of fewer CSS pixels, each drawn larger.
-test(`zoom ${EXPECTED.zoom * 100} %: the page opens at its top, the first Tab on the button`, async () => {
+const zoomed = `zoom ${EXPECTED.zoom * 100} %: the page opens at its top, keyboard on the button`;
+test(zoomed, async () => {
   const page = await open(sources().http, { viewport: {
     width: DESIGN.width / EXPECTED.zoom, height: DESIGN.height / EXPECTED.zoom,
     deviceScaleFactor: EXPECTED.zoom } });
