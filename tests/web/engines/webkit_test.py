@@ -161,6 +161,8 @@ class WebKitTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.xvfb, os.environ["DISPLAY"] = start_xvfb()
+        # On the X server above, even from a Wayland desktop.
+        os.environ["GDK_BACKEND"] = "x11"
         load_gtk()
         cls.server = serve.start(ARGS.site)
         cls.origin = f"http://127.0.0.1:{cls.server.server_address[1]}"
