@@ -79,6 +79,9 @@ WEB_PACKAGES=(emscripten cmake make fonts-liberation2 fonts-comic-neue fonttools
 # What testing it needs on top: GoogleTest's source, built for WebAssembly, and the browser
 # with its driver.
 WEB_TEST_PACKAGES=(googletest chromium chromium-driver python3-selenium)
+# What the tests of the desktops people run need on top: GNOME's window manager, Xfce's with
+# its panel, sway, and grim for sway's screenshots.
+DESKTOP_TEST_PACKAGES=(mutter xfwm4 xfce4-panel sway grim)
 # What drawing the web edition's icons for an installed page needs.
 WEB_ICON_PACKAGES=(librsvg2-bin)
 # What testing it in Firefox and WebKit needs on top: Firefox ESR, WebKitGTK's WebDriver with

@@ -18,39 +18,29 @@
 
 namespace {
 
-// The window manager's frame around `window`, in window pixels, never less than the real one
-// either way, whose last device pixels would otherwise be off the screen. The toolkit's
-// margins, unless the system counts more: a side the toolkit counts short by more than its
-// rounding is one it leaves out (the resize borders on Windows), taken whole and rounded up;
-// and where rounding each side to the toolkit's pixels lost some of the whole (a border of one
-// device pixel at a scale of 4), the right or bottom side makes up for it.
-QMargins FrameAround(const QWidget* window, double ratio) {
+// The window manager's frame around `window`, in window pixels, by placement::WindowFrame;
+// `asked` is what the window manager said it would be before the window was mapped.
+QMargins FrameAround(const QWidget* window, double ratio, const QMargins& asked) {
   const QWindow* handle = window->windowHandle();
   if (handle == nullptr) return {};
   const QMargins counted = handle->frameMargins();
-  // No frame known to the toolkit, none drawn yet: asking the system would cost start-up a
-  // round trip to the display for nothing.
-  if (counted.isNull()) return counted;
-  const QMargins system = SystemFrame(window->internalWinId());
-  if (system.isNull() || !(ratio > 0)) return counted;
-  const auto up = [ratio](int device) {
-    // A hair below, so that whole device pixels over the ratio stay whole.
-    return static_cast<int>(std::ceil(device / ratio - 1e-9));
-  };
-  const auto side = [&](int toolkit, int device) {
-    return device / ratio > toolkit + 0.5 ? up(device) : toolkit;
-  };
-  QMargins frame(side(counted.left(), system.left()), side(counted.top(), system.top()),
-                 side(counted.right(), system.right()), side(counted.bottom(), system.bottom()));
-  frame.setRight(std::max(frame.right(), up(system.left() + system.right()) - frame.left()));
-  frame.setBottom(std::max(frame.bottom(), up(system.top() + system.bottom()) - frame.top()));
-  return frame;
+  // No frame drawn yet: asking the system would cost start-up a round trip to the display for
+  // nothing.
+  if (counted.isNull()) return placement::WindowFrame(counted, asked, ratio);
+  return placement::WindowFrame(counted, SystemFrame(window->internalWinId()), ratio);
 }
 
 }  // namespace
 
 Placement::Placement(QWidget* placed_window) : QObject(placed_window), window(placed_window) {
   window->installEventFilter(this);
+  // Where the window manager tells the frame before it takes the window, the first size asked
+  // for already fits with it, and no window manager cuts it down to fit. Asked for now, made
+  // for it, the window has its answer by the time it is shown.
+  if (CanAskFrame()) {
+    AskFrame(window->winId());
+    frame_to_come = true;
+  }
 }
 
 void Placement::UseGeometry(const placement::UserGeometry& geometry) { user = geometry; }
@@ -59,6 +49,13 @@ QRect Placement::FreeArea(const QScreen* screen) { return ::FreeArea(screen); }
 
 bool Placement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window && event->type() == QEvent::Show && !shown) Shown();
+  // The toolkit gives a window the compositor would not maximise the size it had when made.
+  if (watched == window && event->type() == QEvent::WindowStateChange && unmaximised &&
+      (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+    QTimer::singleShot(0, this, [this] {
+      if (!window->isMaximized() && !window->isFullScreen()) window->resize(*unmaximised);
+    });
+  }
   // Under a window manager the frame is known only once the window is mapped in it; the
   // window is placed again with it, before or just after its first paint.
   if (watched == window->windowHandle() && event->type() == QEvent::Expose) PlaceInFrame();
@@ -70,6 +67,7 @@ bool Placement::eventFilter(QObject* watched, QEvent* event) {
 
 void Placement::Shown() {
   shown = true;
+  if (frame_to_come) frame_asked = AskedFrame(window->internalWinId());
   // There may be no window manager to place the window; where there is one, its frame may be
   // known already (as on Windows) or only once it has taken the window.
   PlaceAgain();
@@ -87,14 +85,31 @@ void Placement::Shown() {
 
 void Placement::PlaceInFrame() {
   const QWindow* handle = window->windowHandle();
-  if (framed || handle == nullptr || handle->frameMargins().isNull()) return;
+  // A window manager asked for the frame tells it before it maps the window: framed, the
+  // window is on the screen too.
+  if (framed || handle == nullptr || !handle->isExposed() || handle->frameMargins().isNull()) {
+    return;
+  }
   framed = true;
   // Framed, the window has the size the window manager gave it: one other than asked for is
   // the window manager's own choice, a tile. The news of it may be on its way to the widget.
   if (placement::SizedByWindowManager(asked, handle->geometry().size())) {
     sized_by_window_manager = true;
   }
+  const QRect before = window->geometry();
   PlaceAgain();
+  // Placed with the frame it was to have, the window keeps the place it had; a window manager
+  // may put a new window by its own rule all the same (openbox, on another monitor than the
+  // one at the origin), and the toolkit may not have heard of it yet.
+  if (!frame_asked.isNull() && placed && window->geometry() == before && !WindowManagerSizes()) {
+    const QScreen* screen = window->screen();
+    const double ratio = screen->devicePixelRatio();
+    const QPoint origin = screen->geometry().topLeft();
+    const QPoint offset = window->geometry().topLeft() - origin;
+    MoveAgain(window->internalWinId(),
+              origin + QPoint(static_cast<int>(std::lround(offset.x() * ratio)),
+                              static_cast<int>(std::lround(offset.y() * ratio))));
+  }
 }
 
 void Placement::SizeGiven(QSize given) {
@@ -131,7 +146,8 @@ placement::Desktop Placement::ReadDesktop() const {
   const QScreen* screen = Home();
   desktop.screen = screen->geometry();
   desktop.free_area = FreeArea(screen);
-  desktop.frame = FrameAround(window, screen->devicePixelRatio());
+  desktop.frame =
+      FrameAround(window, screen->devicePixelRatio(), framed ? QMargins() : frame_asked);
   desktop.screen_scale = scale::For(screen);
   desktop.device_pixel_ratio = screen->devicePixelRatio();
   desktop.user = user;
@@ -174,6 +190,14 @@ bool Placement::MaximiseToFit(const QScreen& where) {
       design.height() + kPanelRoom <= output.height()) {
     return false;
   }
+  // A compositor may refuse (sway, for a floating window) and centre the window as it is, its
+  // title bar above it: the window then takes a size that leaves the same room, above and
+  // below, for a title bar and panels.
+  const double ratio = where.devicePixelRatio();
+  const scale::Scale fitted =
+      scale::Fit(scale::For(&where), output - QSize(kPanelRoom, kPanelRoom), QSize(0, 0), ratio);
+  unmaximised = scale::Pixels(layout::kClientArea, fitted.layout).size();
+  window->resize(*unmaximised);
   // Maximised, the window has what the compositor leaves free, and lays itself out for it.
   window->setWindowState(window->windowState() | Qt::WindowMaximized);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -20,6 +21,8 @@ class QWidget;
 // moved or resized is placed again, any other one moved back where its title bar is in reach.
 class Placement : public QObject {
  public:
+  // Where the window manager can tell the frame before it takes the window, the window is
+  // made at once and the frame asked for, its answer to come while the program goes on.
   explicit Placement(QWidget* window);
 
   // The geometry the user gave on the command line; to be set before the window is shown.
@@ -61,6 +64,12 @@ class Placement : public QObject {
   std::optional<placement::UserGeometry> user;
   // Every client size asked for, against which a size the window manager chose shows.
   std::vector<QSize> asked;
+  // The frame the window manager said it would give, in device pixels, before it had framed
+  // the window; null where it did not say.
+  QMargins frame_asked;
+  bool frame_to_come = false;
+  // Where maximising was asked for, the size to keep when the compositor refuses.
+  std::optional<QSize> unmaximised;
   bool shown = false;
   bool framed = false;
   bool placed = false;

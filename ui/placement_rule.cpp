@@ -135,6 +135,30 @@ bool SizedByWindowManager(std::span<const QSize> asked, QSize given) {
   });
 }
 
+QMargins WindowFrame(QMargins counted, QMargins system, double device_pixel_ratio) {
+  const double ratio = device_pixel_ratio;
+  if (system.isNull() || !(ratio > 0)) return counted;
+  if (counted.isNull()) {
+    const auto rounded = [ratio](int device) {
+      return static_cast<int>(std::lround(device / ratio));
+    };
+    counted = QMargins(rounded(system.left()), rounded(system.top()), rounded(system.right()),
+                       rounded(system.bottom()));
+  }
+  const auto up = [ratio](int device) {
+    // A hair below, so that whole device pixels over the ratio stay whole.
+    return static_cast<int>(std::ceil(device / ratio - 1e-9));
+  };
+  const auto side = [&](int toolkit, int device) {
+    return device / ratio > toolkit + 0.5 ? up(device) : toolkit;
+  };
+  QMargins frame(side(counted.left(), system.left()), side(counted.top(), system.top()),
+                 side(counted.right(), system.right()), side(counted.bottom(), system.bottom()));
+  frame.setRight(std::max(frame.right(), up(system.left() + system.right()) - frame.left()));
+  frame.setBottom(std::max(frame.bottom(), up(system.top() + system.bottom()) - frame.top()));
+  return frame;
+}
+
 scale::Scale LayoutFor(QSize client, const scale::Scale& screen_scale, const scale::Scale& current,
                        double device_pixel_ratio) {
   if (Within(Design(screen_scale), client)) return screen_scale;

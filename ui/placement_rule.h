@@ -78,6 +78,17 @@ Decision Decide(const Desktop& desktop);
 // resize steps can take from each. Nothing asked for, nothing to tell.
 bool SizedByWindowManager(std::span<const QSize> asked, QSize given);
 
+// The window manager's frame in window pixels, from the toolkit's count of it, `counted`, and
+// the window manager's own word in device pixels, `system`, at `device_pixel_ratio`: never
+// less than the real one either way, whose last device pixels would otherwise be off the
+// screen. The toolkit's count, unless the system's says more: a side the toolkit counts short
+// by more than its rounding is one it leaves out (the resize borders on Windows), taken whole
+// and rounded up; and where rounding each side to the toolkit's pixels lost some of the whole
+// (a border of one device pixel at a scale of 4), the right or bottom side makes up for it.
+// With no count yet (a window not yet framed), the system's rounded as the toolkit will
+// count it, so that the frame comes out the same before and after.
+QMargins WindowFrame(QMargins counted, QMargins system, double device_pixel_ratio);
+
 // The scale the window's layout takes in a client area of `client`: the screen's own scale
 // where the design fits at it, else the scale that just fits, never below the smallest. The
 // scale the window has, `current`, is kept where it already fills the client area on one

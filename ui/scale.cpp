@@ -11,6 +11,11 @@ namespace {
 // Device pixels per design pixel below which the text no longer reads.
 constexpr double kSmallest = 0.5;
 
+// Of the toolkit's pixels, how much less than the box's share a font made smaller keeps: the
+// frames and margins of a text box do not shrink with it, and a font rounded down by less
+// than this fills the rest of its box beyond what the design allows.
+constexpr double kFontSlack = 0.25;
+
 }  // namespace
 
 Scale For(const Screen& screen) {
@@ -45,7 +50,7 @@ Scale Fit(const Scale& scale, QSize room, QSize frame, double device_pixel_ratio
 double Points(double design_points, const Scale& scale, double pixels_per_point) {
   const double sized = design_points * scale.text;
   if (scale.text >= 1 || !(pixels_per_point > 0)) return sized;
-  return std::max(1.0, std::floor(sized * pixels_per_point)) / pixels_per_point;
+  return std::max(1.0, std::floor(sized * pixels_per_point - kFontSlack)) / pixels_per_point;
 }
 
 double TextMargin(double layout) { return 4.0 * layout; }

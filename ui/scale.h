@@ -38,8 +38,9 @@ Scale For(const QScreen* screen);
 Scale Fit(const Scale& scale, QSize room, QSize frame, double device_pixel_ratio);
 
 // A font's design size in points at `scale`. Text made smaller is rounded down to whole
-// pixels of the toolkit (`pixels_per_point` of them to a point, none when unknown), at least
-// one, as the boxes made smaller with it are: the toolkit's pixels, not the screen's, since
+// pixels of the toolkit (`pixels_per_point` of them to a point, none when unknown), a quarter
+// of a pixel at least, since its box's frame keeps its size, and to one pixel at least, as the
+// boxes made smaller with it are: the toolkit's pixels, not the screen's, since
 // the font engine on Windows rounds a size to them, half up, before it scales by the device
 // pixel ratio; a size rounded up there no longer fits its box. Text at the design's size or
 // larger is left as it is.

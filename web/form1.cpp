@@ -16,7 +16,13 @@ constexpr std::string_view kButtonLead = ". Button: ";
 // clang-format off
 EM_JS(void, ShowLines, (const char* text, size_t size), {
   const list = document.getElementById('Memo2');
-  const items = UTF8ToString(text, size).split('\n').map(line => {
+  const lines = UTF8ToString(text, size).split('\n');
+  list.scrollTop = 0;
+  // The page is written holding the first list: kept, it need not be laid out again before
+  // the first paint.
+  if (lines.length === list.children.length &&
+      lines.every((line, i) => list.children[i].textContent === line)) return;
+  const items = lines.map(line => {
     const item = document.createElement('li');
     item.textContent = line;
     return item;
@@ -24,7 +30,6 @@ EM_JS(void, ShowLines, (const char* text, size_t size), {
   // Where Tab enters the list, as the page has it.
   items[0].tabIndex = 0;
   list.replaceChildren(...items);
-  list.scrollTop = 0;
 });
 
 EM_JS(void, SetText, (const char* id, const char* text, size_t size), {

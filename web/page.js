@@ -12,16 +12,17 @@
   puzzle.addEventListener('input', () => { puzzle.parentElement.dataset.text = puzzle.value; });
 
   // Installable, and its files kept for use offline, where a browser can: over http(s). From
-  // disk a browser refuses to read a manifest, and keeps no files. The files are kept once the
-  // page has loaded, so as not to compete with it; without them it still works.
+  // disk a browser refuses to read a manifest, and keeps no files. Both once the page has
+  // loaded and painted, so as not to compete with it; without them it still works.
   if (location.protocol.startsWith('http')) {
-    const manifest = document.createElement('link');
-    manifest.rel = 'manifest';
-    manifest.href = 'manifest.webmanifest';
-    document.head.append(manifest);
-    if ('serviceWorker' in navigator) {
-      addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-    }
+    const install = () => {
+      const manifest = document.createElement('link');
+      manifest.rel = 'manifest';
+      manifest.href = 'manifest.webmanifest';
+      document.head.append(manifest);
+      if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    };
+    addEventListener('load', () => requestAnimationFrame(() => setTimeout(install)));
   }
 
   // The core enables the button once it runs; by the end of parsing a button still disabled
@@ -33,8 +34,10 @@
     try {
       new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
     } catch (refused) {
-      return 'The puzzle cannot start: this site\'s Content-Security-Policy does not let ' +
-             'WebAssembly run (it must allow \'wasm-unsafe-eval\' in script-src).';
+      // A host's policy, or a browser that knows no 'wasm-unsafe-eval' in the page's own.
+      return 'The puzzle cannot start: WebAssembly may not run here. The site\'s ' +
+             'Content-Security-Policy must allow \'wasm-unsafe-eval\', which older ' +
+             'browsers do not know.';
     }
     return 'The puzzle cannot start: its program failed to load.';
   };

@@ -69,15 +69,14 @@ std::pair<std::vector<Strut>, QSize> PanelStruts(xcb_connection_t* x, xcb_window
   return {struts, size};
 }
 
-// Pixels of the X screen to the toolkit's: a monitor keeps its origin and is scaled about it,
-// rounded as the toolkit rounds its own areas, so that one monitor's area is the same as the
-// toolkit's where that is right.
-QRect Logical(const QRect& native, const QRect& monitor_native, double ratio) {
-  const QPoint origin = monitor_native.topLeft();
-  const auto scaled = [ratio](int length) { return static_cast<int>(std::lround(length / ratio)); };
-  return QRect(
-      origin + QPoint(scaled(native.left() - origin.x()), scaled(native.top() - origin.y())),
-      QSize(scaled(native.width()), scaled(native.height())));
+// The window manager's work area on the first desktop, as the toolkit reads it, in the X
+// screen's pixels; empty where it gives none.
+QRect WorkArea(xcb_connection_t* x, xcb_window_t root) {
+  const auto name = Intern(x, "_NET_WORKAREA");
+  const auto values = Values(x, Property(x, root, Atom(x, name), XCB_ATOM_CARDINAL));
+  if (values.size() < 4) return {};
+  return QRect(static_cast<int>(values[0]), static_cast<int>(values[1]),
+               static_cast<int>(values[2]), static_cast<int>(values[3]));
 }
 
 // Tells of changes to the root's list of windows and work area, where a panel that comes,
@@ -126,23 +125,33 @@ bool monitors_changed = false;
 QRect FreeArea(const QScreen* screen) {
   if (screen == nullptr) return {};
   xcb_connection_t* x = X11Connection();
+  const QRect available = screen->availableGeometry();
+  if (x == nullptr) return available;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+  const QRect monitor = screen->geometry();
+  const double ratio = screen->devicePixelRatio();
+  const QRect monitor_pixels(monitor.topLeft(),
+                             QSize(static_cast<int>(std::lround(monitor.width() * ratio)),
+                                   static_cast<int>(std::lround(monitor.height() * ratio))));
   // One monitor from the start: the toolkit's area is that monitor's work area, and asking
   // the panels would cost a third of a millisecond of each start.
   const bool one_monitor = QGuiApplication::screens().size() < 2 && !monitors_changed;
-  if (x == nullptr || one_monitor) return screen->availableGeometry();
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+  if (one_monitor) {
+    // The toolkit rounds the work area's edges to the nearest of its pixels, which at a
+    // fractional or odd scale may lie a device pixel inside a panel or off the screen; the
+    // window manager's own figures are read only where that can be.
+    if (ratio == 1 || available == monitor) return available;
+    const QRect free = WorkArea(x, root) & monitor_pixels;
+    if (free.isEmpty()) return available;
+    return InToolkitPixels(free, monitor_pixels.topLeft(), ratio) & monitor;
+  }
   const auto [struts, root_size] = PanelStruts(x, root);
-  const QRect monitor = screen->geometry();
-  const double ratio = screen->devicePixelRatio();
-  const QRect native(monitor.topLeft(),
-                     QSize(static_cast<int>(std::lround(monitor.width() * ratio)),
-                           static_cast<int>(std::lround(monitor.height() * ratio))));
-  const QRect free = FreeOfStruts(native, root_size, struts);
-  if (free.isEmpty()) return screen->availableGeometry();
+  const QRect free = FreeOfStruts(monitor_pixels, root_size, struts);
+  if (free.isEmpty()) return available;
   // The toolkit's area, from _NET_WORKAREA, holds what a window manager reserves besides
   // panels; it is the whole monitor where there are several, and stays so when all but one go
   // away, until the work area changes.
-  return Logical(free, native, ratio) & screen->availableGeometry();
+  return InToolkitPixels(free, monitor_pixels.topLeft(), ratio) & available;
 }
 
 bool FreeAreaKnown() {

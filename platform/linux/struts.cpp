@@ -1,6 +1,7 @@
 #include "struts.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::vector<Strut> StrutsOf(const std::vector<long>& values, QSize root) {
   std::vector<Strut> struts;
@@ -53,4 +54,20 @@ QRect FreeOfStruts(const QRect& monitor, QSize root, const std::vector<Strut>& s
     }
   }
   return free;
+}
+
+QRect InToolkitPixels(const QRect& native, QPoint origin, double ratio) {
+  if (!(ratio > 0)) return native;
+  // A hair either way, so that whole pixels over the ratio stay whole.
+  const auto up = [ratio](int from, int to) {
+    return from + static_cast<int>(std::ceil((to - from) / ratio - 1e-9));
+  };
+  const auto down = [ratio](int from, int to) {
+    return from + static_cast<int>(std::floor((to - from) / ratio + 1e-9));
+  };
+  const int left = up(origin.x(), native.left());
+  const int top = up(origin.y(), native.top());
+  const int right = down(origin.x(), native.left() + native.width());
+  const int bottom = down(origin.y(), native.top() + native.height());
+  return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }

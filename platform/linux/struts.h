@@ -22,3 +22,10 @@ std::vector<Strut> StrutsOf(const std::vector<long>& values, QSize root);
 // when its inner edge lies inside it: one reaching across a monitor to the next belongs to
 // the next, as a panel on that monitor's inner edge must reserve all of the first to be seen.
 QRect FreeOfStruts(const QRect& monitor, QSize root, const std::vector<Strut>& struts);
+
+// The part of `native`, a rectangle of the X screen's pixels on the monitor whose top left
+// corner is `origin`, in the toolkit's pixels at `ratio` of them to one of the toolkit's: the
+// monitor keeps its origin and is scaled about it, and an edge that falls inside one of the
+// toolkit's pixels leaves that pixel out, so that a window inside the result is wholly inside
+// `native` (a panel of an odd height at a ratio of 2 ends half way through a pixel).
+QRect InToolkitPixels(const QRect& native, QPoint origin, double ratio);

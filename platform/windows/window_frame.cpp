@@ -42,3 +42,11 @@ QMargins SystemFrame(quintptr native) {
       static_cast<int>(inner.left - outer.left), static_cast<int>(inner.top - outer.top),
       static_cast<int>(outer.right - inner.right), static_cast<int>(outer.bottom - inner.bottom));
 }
+
+bool CanAskFrame() { return false; }
+
+void AskFrame(quintptr /*native*/) {}
+
+QMargins AskedFrame(quintptr /*native*/) { return {}; }
+
+void MoveAgain(quintptr /*native*/, QPoint /*device*/) {}

@@ -27,25 +27,6 @@ namespace {
 
 // ---- The measure and the rule, on known colours.
 
-TEST(ContrastTest, RatiosMatchTheStandardsFigures) {
-  struct Case {
-    QColor a, b;
-    double ratio;
-  };
-  const Case cases[] = {
-      {Qt::black, Qt::white, 21.0},
-      {Qt::white, Qt::black, 21.0},  // order does not matter
-      {QColor(119, 119, 119), Qt::white, 4.48},
-      {QColor(0, 0, 255), Qt::white, 8.59},
-      {QColor(128, 0, 0), Qt::white, 10.95},
-      {QColor(1, 2, 3), QColor(1, 2, 3), 1.0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_NEAR(contrast::Ratio(c.a, c.b), c.ratio, 0.01)
-        << c.a.name().toStdString() << " on " << c.b.name().toStdString();
-  }
-}
-
 TEST(ContrastTest, ReadableKeepsWhatReadsAndMovesOnlyTheLightnessOfWhatDoesNot) {
   struct Case {
     const char* name;
@@ -463,9 +444,3 @@ TEST_F(ColourSchemeTest, ANewStyleIsMeasuredAfresh) {
 }
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

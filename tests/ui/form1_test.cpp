@@ -668,6 +668,39 @@ TEST_F(Form1Test, PastedKeycapsStayWhole) {
   }
 }
 
+// Emoji pasted among text into either box are drawn, and the text beside them, with a colour
+// face of embedded bitmaps installed, as a user may install one on Windows too; so is a
+// character no face has, whose search for a face goes through every face. Such a face gives
+// the system's font engine no outline metrics. The Wine entry that shows it that face says
+// so with EXPECT_COLOUR_BITMAP_FACE; elsewhere a machine without it skips.
+TEST_F(Form1Test, PastedEmojiAreDrawnBesideABitmapColourFace) {
+  const QString face = QStringLiteral("Noto Color Emoji");
+  if (!QFontDatabase::families().contains(face)) {
+    ASSERT_FALSE(qEnvironmentVariableIsSet("EXPECT_COLOUR_BITMAP_FACE")) << "no colour face";
+    GTEST_SKIP() << "no " << face.toStdString();
+  }
+  const QString emoji = QString::fromUtf8("\U0001F44D\u2603");
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    // No caret: a page differs from the empty one only by what is drawn on it.
+    box->setCursorWidth(0);
+    box->clear();
+    const QImage empty = box->viewport()->grab().toImage();
+    EXPECT_NE(Pasted(box, emoji), empty) << "the emoji are not drawn";
+    EXPECT_NE(Pasted(box, emoji + " ok"), Pasted(box, emoji + "   "))
+        << "the text after them is not drawn";
+    const QList<QGlyphRun> runs = LaidOut(emoji + " ok", box->document()->defaultFont());
+    for (const char32_t c : emoji.toUcs4()) {
+      EXPECT_TRUE(
+          std::any_of(runs.begin(), runs.end(),
+                      [c](const QGlyphRun& run) { return run.rawFont().supportsCharacter(c); }))
+          << "U+" << std::hex << static_cast<unsigned>(c) << " in no font laid out";
+    }
+    EXPECT_TRUE(HasMissingGlyphs(Uncovered(emoji), box->document()->defaultFont()));
+    EXPECT_NE(Pasted(box, Uncovered(emoji)), empty) << "no missing-glyph boxes drawn";
+  }
+}
+
 // What the process writes to its standard error while `action` runs.
 template <class Action>
 std::string StandardErrorOf(Action action) {
@@ -1032,11 +1065,5 @@ TEST_F(Form1Test, ResizingGrowsPanelAndCreditLineOnly) {
 }
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
 
 #include "form1_test.moc"

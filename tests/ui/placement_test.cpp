@@ -266,4 +266,62 @@ TEST(PlacementLayoutFor, FontsFollowTheScreensTextScale) {
   EXPECT_DOUBLE_EQ(fitted.text, 1.6);
 }
 
+// The frame in window pixels covers every device pixel of the window manager's, whether the
+// toolkit counts it yet or not, and comes out the same before the window is framed as after.
+TEST(PlacementWindowFrame, CoversTheWholeFrameBeforeAndAfterTheToolkitCountsIt) {
+  struct Case {
+    const char* name;
+    QMargins counted;
+    QMargins system;
+    double ratio;
+    QMargins frame;
+  };
+  const Case cases[] = {
+      {"nothing known", {}, {}, 1.25, {}},
+      {"the toolkit's count alone", QMargins(1, 20, 1, 1), {}, 1.0, QMargins(1, 20, 1, 1)},
+      // Xfce at 200 %: 5, 29, 5, 5 device pixels, 14.5 at the top rounded up.
+      {"xfwm4 at 2, before framing", {}, QMargins(5, 29, 5, 5), 2.0, QMargins(3, 15, 3, 3)},
+      {"xfwm4 at 2, as the toolkit counts it", QMargins(3, 15, 3, 3), QMargins(5, 29, 5, 5), 2.0,
+       QMargins(3, 15, 3, 3)},
+      // GNOME at 120 dpi: a title bar of 37 device pixels, 29.6 of the toolkit's.
+      {"mutter at 1.25, before framing", {}, QMargins(0, 37, 0, 0), 1.25, QMargins(0, 30, 0, 0)},
+      {"mutter at 1.25, as the toolkit counts it", QMargins(0, 30, 0, 0), QMargins(0, 37, 0, 0),
+       1.25, QMargins(0, 30, 0, 0)},
+      // One device pixel at 4 rounds to none; the sides make up for it.
+      {"borders of one device pixel at 4", {}, QMargins(1, 20, 1, 5), 4.0, QMargins(0, 5, 1, 2)},
+      {"a border the toolkit leaves out", QMargins(0, 23, 0, 0), QMargins(8, 31, 8, 8), 1.0,
+       QMargins(8, 31, 8, 8)},
+  };
+  for (const Case& c : cases) {
+    const QMargins frame = placement::WindowFrame(c.counted, c.system, c.ratio);
+    EXPECT_EQ(frame, c.frame) << c.name;
+    // Every device pixel covered, on each side and in all.
+    if (!c.system.isNull()) {
+      EXPECT_GE((frame.left() + frame.right()) * c.ratio, c.system.left() + c.system.right() - 1e-9)
+          << c.name;
+      EXPECT_GE((frame.top() + frame.bottom()) * c.ratio, c.system.top() + c.system.bottom() - 1e-9)
+          << c.name;
+    }
+  }
+}
+
+// Known before the window is mapped, the frame makes the first size fit: mutter's title bar
+// under GNOME's top bar at 120 dpi is not cut off the first request.
+TEST(PlacementDecide, TheFrameKnownFirstFitsTheFirstSize) {
+  Desktop gnome;
+  gnome.screen = QRect(0, 0, 1093, 614);
+  gnome.free_area = QRect(0, 26, 1093, 588);
+  gnome.screen_scale = {1.0, 1.0};
+  gnome.device_pixel_ratio = 1.25;
+  gnome.frame = placement::WindowFrame({}, QMargins(0, 37, 0, 0), 1.25);
+  const Decision decision = placement::Decide(gnome);
+  ASSERT_TRUE(decision.size && decision.position);
+  // The title bar as it will be drawn: 37 device pixels, 29.6 of the toolkit's.
+  const int title_bar = 30;
+  EXPECT_GE(decision.position->y() - title_bar, gnome.free_area.top());
+  EXPECT_LE(decision.position->y() - title_bar, gnome.free_area.top() + 1);
+  EXPECT_LE(decision.position->y() + decision.size->height(), gnome.free_area.bottom() + 1);
+  EXPECT_LT(decision.size->height(), At(1.0).height());
+}
+
 }  // namespace

@@ -43,7 +43,8 @@ TEST(ScaleFor, FollowsTheResolutionWithinHalfTheDesignAndTwiceTheScreen) {
   }
 }
 
-// Rounded down to whole screen pixels only when made smaller, never below one pixel.
+// Rounded down to whole screen pixels only when made smaller, with a quarter of a pixel to
+// spare, never below one pixel.
 TEST(ScalePoints, TextMadeSmallerIsWholeScreenPixels) {
   const double at_96_dpi = 96.0 / 72;
   struct Case {
@@ -57,7 +58,9 @@ TEST(ScalePoints, TextMadeSmallerIsWholeScreenPixels) {
       {"the design's size", 12, {1.0, 1.0}, at_96_dpi, 12},
       {"larger, left as it is", 10, {1.0, 1.3}, at_96_dpi, 13},
       {"smaller, 9.33 pixels made 9", 10, {0.7, 0.7}, at_96_dpi, 9 / at_96_dpi},
-      {"smaller, already whole pixels", 12, {0.5, 0.5}, at_96_dpi, 6},
+      // A text box's frame keeps its size: a font of just the box's share would overfill it.
+      {"smaller, 8 whole pixels made 7", 12, {0.5, 0.5}, at_96_dpi, 7 / at_96_dpi},
+      {"smaller, 7.16 pixels made 6", 12, {0.358, 0.4476}, at_96_dpi, 6 / at_96_dpi},
       // 200% on a 1920 by 1080 screen: 14.5 pixels, which the font engine on Windows would
       // round up to 15 before scaling by 2, and the puzzle would wrap.
       {"scaled by 2, in the toolkit's pixels: 14.5 made 14",

@@ -2,7 +2,7 @@
 """The web edition in Chromium, driven through chromium-driver as a person and a screen
 reader would: served from a private 127.0.0.1 port and opened from disk.
 
-browser_test.py --site DIR --fixtures DIR --layout LAYOUT_H [--shots DIR]
+browser_test.py --site DIR --fixtures DIR --layout LAYOUT_JSON [--shots DIR]
 
 DIR holds the home page and web/, the edition, as the build lays them out."""
 
@@ -63,10 +63,9 @@ def design_rects():
     """The window's designed rectangles, in CSS pixels at 96 dpi, as the window's own table
     gives them at its design resolution."""
     with open(ARGS.layout, encoding="utf-8") as f:
-        source = f.read()
-    dpi = float(re.search(r"kDesignDpi = ([\d.]+);", source).group(1))
-    return {name: [int(v) * 96 / dpi for v in values] for name, *values in re.findall(
-        r"constexpr Rect k(\w+) = \{(\d+), (\d+), (\d+), (\d+)\};", source)}
+        design = json.load(f)
+    dpi = design["designDpi"]
+    return {name: [v * 96 / dpi for v in values] for name, values in design["rects"].items()}
 
 
 # A host's own policy, as one that knows nothing of WebAssembly sends it: under /strict/ the
@@ -623,6 +622,9 @@ class EditionTest(Edition):
             self.assertEqual("x".join(map(str, png_size(os.path.join(web, icon["src"])))),
                              icon["sizes"])
         page = self.open("http")
+        # Linked once the page has painted.
+        WebDriverWait(self.driver, WAIT).until(
+            lambda d: d.find_elements(By.CSS_SELECTOR, 'link[rel="manifest"]'))
         touch = page.driver.find_element(By.CSS_SELECTOR, 'link[rel="apple-touch-icon"]')
         self.assertEqual(png_size(os.path.join(web, touch.get_attribute("href").rsplit(
             "/web/", 1)[1])), (180, 180))
@@ -740,7 +742,8 @@ class LargerTextTest(Edition):
         for name, standard, text_size in (("minimum-24", 16, 24), ("text-200", 32, 32)):
             self.driver.execute_cdp_cmd("Page.setFontSizes", {
                 "fontSizes": {"standard": standard, "fixed": 13 * standard // 16}})
-            for size, mobile in (((1280, 800), False), ((390, 844), True), (PHONE, True)):
+            for size, mobile in (((1920, 1080), False), ((1280, 800), False), ((390, 844), True),
+                                 (PHONE, True)):
                 with self.subTest(name, size=size):
                     page = Page(self.driver, self.sources["http"]).load(size, mobile)
                     self.assertEqual(page.driver.execute_script(
@@ -758,7 +761,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--fixtures", required=True)
-    parser.add_argument("--layout", required=True, help="the window's layout.h")
+    parser.add_argument("--layout", required=True, help="the window's layout, as layout_json writes it")
     parser.add_argument("--shots")
     ARGS, rest = parser.parse_known_args()
     ARGS.site = os.path.abspath(ARGS.site)

@@ -130,11 +130,11 @@ const auto kStyleName = [](const auto& style) { return std::string(style.param);
 INSTANTIATE_TEST_SUITE_P(Styles, HighContrastTest,
                          ::testing::Values("windows", "windowsvista", "fusion"), kStyleName);
 
-}  // namespace
+// Every window the suite makes asks the test, not Windows, whether high contrast is on.
+class HighContrastQuery : public ::testing::Environment {
+  void SetUp() override { colours::SetHighContrastQuery(Query); }
+};
+[[maybe_unused]] const auto* const high_contrast_query =
+    ::testing::AddGlobalTestEnvironment(new HighContrastQuery);
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  colours::SetHighContrastQuery(Query);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+}  // namespace

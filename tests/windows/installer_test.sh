@@ -14,7 +14,7 @@ step() { echo "-- $*"; }
 # A clean machine: a new prefix, with nothing but Wine's own runtime.
 "$here/wine-run" --prefix installer --fresh --session >/dev/null
 eval "$("$here/wine-run" --prefix installer --session)"
-export WINEPREFIX DISPLAY WINEDEBUG=-all
+export WINEPREFIX DISPLAY FONTCONFIG_FILE WINEDEBUG=-all
 unix() { winepath -u "$1" 2>/dev/null; }
 folder=$(run cmd /c 'echo %LOCALAPPDATA%\Programs\State Pairs' | tr -d '\r')
 menu=$(run cmd /c 'echo %APPDATA%\Microsoft\Windows\Start Menu\Programs' | tr -d '\r')

@@ -189,9 +189,3 @@ INSTANTIATE_TEST_SUITE_P(Styles, FrameTest, ::testing::Values("windows", "window
                          kStyleName);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -26,7 +26,7 @@ ls -l "$older" "$msi" | awk '{ print "   " $5, $NF }'
 
 "$here/wine-run" --prefix msi --fresh --session >/dev/null
 eval "$("$here/wine-run" --prefix msi --session)"
-export WINEPREFIX DISPLAY WINEDEBUG=-all
+export WINEPREFIX DISPLAY FONTCONFIG_FILE WINEDEBUG=-all
 unix() { winepath -u "$1" 2>/dev/null; }
 folder="$(run cmd /c 'echo %ProgramFiles%' | tr -d '\r')\\State Pairs"
 menu=$(run cmd /c 'echo %ProgramData%\Microsoft\Windows\Start Menu\Programs' | tr -d '\r')

@@ -53,7 +53,7 @@ verify "$msi" || fail "the MSI's signature does not verify"
 # to be read.
 "$here/wine-run" --prefix signing --fresh --session >/dev/null
 eval "$("$here/wine-run" --prefix signing --session)"
-export WINEPREFIX DISPLAY WINEDEBUG=-all
+export WINEPREFIX DISPLAY FONTCONFIG_FILE WINEDEBUG=-all
 "$here/wine-run" --prefix signing --timeout 120 "$setup" /S || fail "the signed installer exited with $?"
 folder=$("$here/wine-run" --prefix signing cmd /c 'echo %LOCALAPPDATA%\Programs\State Pairs' | tr -d '\r')
 installed=$(winepath -u "$folder" 2>/dev/null)

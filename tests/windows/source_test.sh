@@ -2,7 +2,8 @@
 # The source that goes beside the Windows release, as scripts/windows makes it: the program's
 # own source archive, from the commit the shipped notices name, with what rebuilding it
 # needs and nothing of a build; and the Debian source package of the Qt linked in, each file
-# the .dsc lists present with its checksum, and named in the notices.
+# the .dsc lists present with its checksum, and named in the notices, with the patches it was
+# built with.
 # usage: source_test.sh BUILD-DIR ZIP
 set -euo pipefail
 build=$(realpath "$1") zip=$(realpath "$2")
@@ -49,5 +50,15 @@ while read -r sum _ name; do
   echo "   $name: $(stat -c %s "$build/$name") bytes, checksum as listed"
 done <<<"$sums"
 grep -qF "STATEPAIRS_WINDOWS_QT=" <<<"$notices" || fail "the notices do not say how to relink"
+
+step "the patches Qt was built with, in the notices and in the program's source"
+for patch in "$here"/../../scripts/windows-qt-patches/*.patch; do
+  name=$(basename "$patch")
+  grep -qx "statepairs-$version/scripts/windows-qt-patches/$name" <<<"$listing" ||
+    fail "the archive has no $name"
+  cmp -s "$patch" <(unzip -p "$zip" "*/notices/Qt-patches/$name") ||
+    fail "the notices do not hold $name as it is"
+  echo "   $name"
+done
 echo "passed: the source archive from the commit the notices name, and Qt's source package" \
   "whole beside it, both named in the notices"

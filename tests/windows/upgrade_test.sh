@@ -30,7 +30,7 @@ echo "   $(basename "$older"), and $(basename "$setup")"
 
 "$here/wine-run" --prefix upgrade --fresh --session >/dev/null
 eval "$("$here/wine-run" --prefix upgrade --session)"
-export WINEPREFIX DISPLAY WINEDEBUG=-all
+export WINEPREFIX DISPLAY FONTCONFIG_FILE WINEDEBUG=-all
 unix() { winepath -u "$1" 2>/dev/null; }
 folder=$(run cmd /c 'echo %LOCALAPPDATA%\Programs\State Pairs' | tr -d '\r')
 installed=$(unix "$folder")

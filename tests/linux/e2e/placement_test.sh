@@ -58,8 +58,11 @@ placed_well() {
     [ "$cw" -eq "$(reachable "$design_w" 1)" ] && [ "$ch" -eq "$(reachable "$design_h" 2)" ] ||
       { WHY="not the design's size ($(reachable "$design_w" 1)x$(reachable "$design_h" 2) in the window's size steps): $WHY"; return 1; }
   else
-    # Just small enough: one side fills the area, within a pixel's rounding.
-    [ "$fw" -ge $((aw - 2)) ] || [ "$fh" -ge $((ah - 2)) ] ||
+    # Just small enough: one side fills the area, within a pixel's rounding and one of the
+    # toolkit's pixels, by which the area's edges are rounded inward where they fall inside
+    # one.
+    local toolkit_pixel=$(((design_dpi + 95) / 96))
+    [ "$fw" -ge $((aw - 2 - toolkit_pixel)) ] || [ "$fh" -ge $((ah - 2 - toolkit_pixel)) ] ||
       { WHY="smaller than it need be: $WHY"; return 1; }
   fi
 }

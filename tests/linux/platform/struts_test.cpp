@@ -68,4 +68,29 @@ TEST(Struts, EachMonitorKeepsItsOwnPanels) {
   }
 }
 
+// The free area in the toolkit's pixels never reaches into a panel or off the screen by part
+// of a pixel: Xfce's 27 pixel panel at 200 %, GNOME's at 125 %, a second monitor's origin.
+TEST(Struts, FreeAreaInToolkitPixelsLeavesOutPartPixels) {
+  struct Case {
+    const char* name;
+    QRect native;
+    QPoint origin;
+    double ratio;
+    QRect toolkit;
+  };
+  const Case cases[] = {
+      {"whole pixels", QRect(0, 40, 1920, 1040), QPoint(0, 0), 2.0, QRect(0, 20, 960, 520)},
+      {"a 27 pixel panel at 2", QRect(0, 27, 1920, 1053), QPoint(0, 0), 2.0,
+       QRect(0, 14, 960, 526)},
+      {"a 32 pixel panel at 1.25", QRect(0, 32, 1366, 736), QPoint(0, 0), 1.25,
+       QRect(0, 26, 1092, 588)},
+      {"a monitor to the right at 1.5", QRect(1366, 40, 1920, 1040), QPoint(1366, 0), 1.5,
+       QRect(1366, 27, 1280, 693)},
+      {"no ratio", QRect(0, 40, 100, 60), QPoint(0, 0), 0.0, QRect(0, 40, 100, 60)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InToolkitPixels(c.native, c.origin, c.ratio), c.toolkit) << c.name;
+  }
+}
+
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "title.h"
+
 // The window's own texts, in standard C++ so that the web edition shows the same words.
 namespace texts {
 
-// The design's title to the letter, its misspelling and two trailing spaces included, as the
-// tests pin it: not a typing error to fix.
-inline constexpr char kTitle[] = "Find State abbreviaitions embedded in state names  ";
+// The title, kTitle, is in title.h, made from facts.cmake, where the installers read it too.
 
 inline constexpr char kPuzzle[] =
     "A surprising number of U.S. state names contain multiple pairs of\n"
