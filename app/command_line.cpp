@@ -12,9 +12,26 @@
 
 namespace {
 
+// The toolkit's options that take the next word as their value, whatever it looks like.
+bool TakesValue(const char* word) {
+  if (word[0] == '-' && word[1] == '-') ++word;
+  for (const char* option :
+       {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-display", "-geometry",
+        "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-title", "-name", "-session",
+        "-style", "-stylesheet", "-visual", "-ncols", "-dialogs"}) {
+    if (std::strcmp(word, option) == 0) return true;
+  }
+  return false;
+}
+
 bool AsksForInfo(int argc, char* argv[]) {
   for (int k = 1; k < argc; ++k) {
-    for (const char* option : {"-h", "--help", "-?", "/?", "-v", "--version"}) {
+    if (TakesValue(argv[k])) {
+      ++k;
+      continue;
+    }
+    // -help as X11 programs take it: no option of the toolkit's.
+    for (const char* option : {"-h", "-help", "--help", "-?", "/?", "-v", "--version"}) {
       if (std::strcmp(argv[k], option) == 0) return true;
     }
   }

@@ -1,15 +1,35 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "about.h"
 #include "after_first_paint.h"
 #include "colours.h"
 #include "command_line.h"
+#include "desktop_appearance.h"
+#include "desktop_scheme.h"
 #include "form1.h"
 #include "high_contrast.h"
 #include "placement_rule.h"
 #include "platform.h"
+#include "printable.h"
 #include "still_buttons.h"
+
+namespace {
+
+// The desktop's scheme where the toolkit reports none, once followed.
+const desktop_scheme::Follower* desktop = nullptr;
+
+std::optional<colours::HighContrast> HighContrastNow() {
+  if (const std::optional<std::uint32_t> link = HighContrastLinkColour()) {
+    return colours::HighContrast{QColor::fromRgb(*link)};
+  }
+  return desktop != nullptr ? desktop->HighContrast() : std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   PrepareProcess();
@@ -18,23 +38,34 @@ int main(int argc, char* argv[]) {
   if (const int status = AnswerInfoOptions(argc, argv); status >= 0) return status;
 
   StartUp start_up(argc, argv);
-  // The toolkit takes -geometry out of argv, and on X11 applies only part of it.
+  std::vector<std::string> refused;
   const std::optional<placement::UserGeometry> geometry =
-      placement::GeometryFromArguments(argc, argv);
+      placement::TakeGeometry(argc, argv, refused);
+  for (const std::string& value : refused) {
+    std::fprintf(stderr,
+                 "statepairs: ignoring -geometry \"%s\", which is not WIDTHxHEIGHT, +X+Y or both\n",
+                 Printable(value).c_str());
+  }
   QApplication application(argc, argv);
   start_up.ApplicationMade();
   KeepButtonsStill(application);
-  colours::SetHighContrastQuery([]() -> std::optional<colours::HighContrast> {
-    const std::optional<std::uint32_t> link = HighContrastLinkColour();
-    if (!link) return std::nullopt;
-    return colours::HighContrast{QColor::fromRgb(*link)};
-  });
+  colours::SetHighContrastQuery(HighContrastNow);
+  desktop_scheme::Follower scheme;
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(about::kAppId));
 
   TForm1 Form1;
   if (geometry) Form1.UseGeometry(*geometry);
-  AfterFirstPaint(&Form1, [&start_up] {
+  AfterFirstPaint(&Form1, [&start_up, &application, &scheme] {
+    // The desktop's scheme where the toolkit reports none. Connecting to the session bus held
+    // the first paint up when asked before it, though the answer is not waited for; asked
+    // now, the answer comes a few milliseconds after the first paint from a running portal.
+    // A platform theme the user named follows the scheme by its own settings.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
+      desktop = &scheme;
+      FollowDesktopAppearance(&application,
+                              [&scheme](const DesktopAppearance& now) { scheme.Follow(now); });
+    }
     // Finding the icon in the theme and reading it (the image readers are looked up first)
     // held the first paint up by about 13 ms of 68: desktop_bench.sh against a build that
     // sets it before show, ratio 0.82 over 450 paired rounds. The desktop takes up an icon

@@ -1,7 +1,9 @@
 // One press of the window's button, on the offscreen platform: the toggle a user feels.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "form1.h"
@@ -25,6 +27,35 @@ void BM_PressAndPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PressAndPaint)->Unit(benchmark::kMicrosecond);
+
+// The press while a screen reader listens: the accessibility events of the toolkit and of the
+// program, up to the platform's bridge.
+void BM_PressWhileReadAloud(benchmark::State& state) {
+  QAccessible::setActive(true);
+  for (auto _ : state) button->click();
+  QAccessible::setActive(false);
+}
+BENCHMARK(BM_PressWhileReadAloud)->Unit(benchmark::kMicrosecond);
+
+// A screen reader's review of the results: each line's text and where its ends are on screen.
+void BM_ReviewResultsLineByLine(benchmark::State& state) {
+  QAccessible::setActive(true);
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(form->findChild<QPlainTextEdit*>("Memo2"))
+          ->textInterface();
+  for (auto _ : state) {
+    int start = 0;
+    int end = 0;
+    for (int offset = 0; offset < text->characterCount(); offset = end) {
+      text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+      benchmark::DoNotOptimize(text->characterRect(start));
+      benchmark::DoNotOptimize(text->characterRect(end - 1));
+      if (end <= offset) break;
+    }
+  }
+  QAccessible::setActive(false);
+}
+BENCHMARK(BM_ReviewResultsLineByLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

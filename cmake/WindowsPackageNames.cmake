@@ -1,4 +1,6 @@
-# Read by CPack for each generator: the names Windows users expect.
+# Read by CPack for each generator: the packages' dates (CPackRelease.cmake), and the names
+# Windows users expect.
+include(${CMAKE_CURRENT_LIST_DIR}/CPackRelease.cmake)
 if(CPACK_GENERATOR STREQUAL "NSIS")
   set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}-setup")
 else()

@@ -82,8 +82,24 @@ WEB_TEST_PACKAGES=(googletest chromium chromium-driver python3-selenium)
 # What the tests of the desktops people run need on top: GNOME's window manager, Xfce's with
 # its panel, sway, and grim for sway's screenshots.
 DESKTOP_TEST_PACKAGES=(mutter xfwm4 xfce4-panel sway grim)
+# What the tests that let Orca read the program need: the screen reader and its speech server,
+# whose output goes to a file.
+ORCA_TEST_PACKAGES=(orca speech-dispatcher)
+# What making the Windows release reproducibly needs on top: the clock wixl dates the MSI
+# by, set to the commit's date, and msibuild, which gives the MSI its package code.
+RELEASE_PACKAGES=(faketime msitools)
+# What the test that builds every release twice needs: diffoscope, to say how two differ.
+REPRODUCIBLE_TEST_PACKAGES=(diffoscope-minimal)
+# What the tests on GNOME Shell need on top: the shell, and the desktop portal with its GNOME
+# backend, which pass the desktop's colour scheme and high contrast on to programs.
+GNOME_TEST_PACKAGES=(gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome)
+# What the tests on KWin need on top: KWin, and the desktop portal's KDE backend with Plasma's
+# integration of the toolkit, through which it reads the colour scheme.
+KDE_TEST_PACKAGES=(kwin-x11 xdg-desktop-portal-kde plasma-integration)
 # What drawing the web edition's icons for an installed page needs.
 WEB_ICON_PACKAGES=(librsvg2-bin)
+# What the fuzz targets need: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What testing it in Firefox and WebKit needs on top: Firefox ESR, WebKitGTK's WebDriver with
 # its MiniBrowser, its view for Python (with cairo, for screenshots) and an X server for both.
 # The npm packages come through npm ci, from tests/web/engines/package-lock.json.

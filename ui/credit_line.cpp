@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -11,6 +10,7 @@
 #include <QToolTip>
 
 #include "about.h"
+#include "local_file.h"
 #include "shaping.h"
 #include "texts.h"
 
@@ -28,9 +28,8 @@ CreditLine::CreditLine(const QString& credit_text, const QString& page_address, 
   // Ignored: the layout gives the line the window's width and takes no minimum from its text.
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   setToolTip(address);
-  // A screen reader reads the credit and what a press does; the raw path is there on request.
-  setAccessibleName(credit + QString::fromUtf8(texts::kCreditAction));
-  setAccessibleDescription(address);
+  // A screen reader reads what the line shows, whole, as its name; its role says it presses.
+  setAccessibleName(fullText());
   // The line is English and reads left to right, also where the desktop lays out from the
   // right (-reverse, right-to-left languages): laid out in that direction its parts would be
   // shown in reverse order, the copyright sign last. See also paintEvent.
@@ -45,21 +44,22 @@ QString CreditLine::fullText() const {
   return credit + QString::fromUtf8(texts::kPageLead) + address;
 }
 
-void CreditLine::Open(const QUrl& page) {
-  const bool missing = page.isLocalFile() && !QFileInfo::exists(page.toLocalFile());
+bool CreditLine::Open(const QUrl& page) {
+  const bool missing = page.isEmpty() || (page.isLocalFile() && !FileExists(FileName(page)));
   const QString said =
       missing ? QString::fromUtf8("The home page is missing: ") + address : address;
   setToolTip(said);
   setAccessibleDescription(said);
   if (!missing) {
     QDesktopServices::openUrl(page);
-    return;
+    return true;
   }
   // Where a mouse click would have shown it, or over the line's middle for a key press.
   const QPoint at = rect().contains(mapFromGlobal(QCursor::pos())) ? QCursor::pos()
                                                                    : mapToGlobal(rect().center());
   ShapeTipFor(said);
   QToolTip::showText(at, said, this);
+  return false;
 }
 
 bool CreditLine::event(QEvent* event) {

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "announcer.h"
 #include "colours.h"
 #include "focus_ring.h"
 #include "fonts.h"
@@ -18,6 +20,7 @@
 #include "layout.h"
 #include "placement.h"
 #include "scale.h"
+#include "text_box_accessible.h"
 #include "texts.h"
 #include "window_accessible.h"
 
@@ -27,12 +30,22 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Whether the text in `box` is far taller than the box, as last laid out: at a new scale its
+// font and the box change in step, so it still needs the scroll bar.
+bool FarTallerThanBox(const QPlainTextEdit* box) {
+  // The plain text layout counts its height in lines.
+  const double lines = box->document()->documentLayout()->documentSize().height();
+  const int line_height = box->fontMetrics().lineSpacing();
+  return line_height > 0 && lines > 2.0 * box->viewport()->height() / line_height;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   fonts::KeepScriptNotesOffStandardError();
   static const bool factory_installed = [] {
     QAccessible::installFactory(WindowAccessible<TForm1>);
+    text_box_accessible::Install();
     return true;
   }();
   (void)factory_installed;
@@ -60,7 +73,6 @@ void TForm1::CreateControls() {
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setAccessibleName(QString::fromUtf8(texts::kPanelName));
 
   DisplayLbl = new QLabel(Panel1);
   DisplayLbl->setObjectName("DisplayLbl");
@@ -100,6 +112,7 @@ void TForm1::CreateControls() {
   StaticText1->setAutoDefault(true);
   StaticText1->setCursor(Qt::PointingHandCursor);
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
+  announcer = new Announcer(this);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -173,12 +186,16 @@ void TForm1::ApplyScale(const scale::Scale& wanted) {
   bold_italic.setItalic(true);
   SearchBtn->setFont(bold_italic);
   SearchBtn->setGeometry(Design(layout::kSearchBtn));
+  const bool puzzle_needs_bar = FarTallerThanBox(Memo1);
   Memo1->setGeometry(Design(layout::kMemo1));
   // A box shrunk around text laid out for its old size may keep the scroll bar that text
   // needed, and the bar's width then wraps the lines that fit without it: the puzzle is laid
-  // out afresh without a bar, which comes back only if the text still needs it.
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // out afresh without a bar, which comes back only if the text still needs it. Not where it
+  // surely does: each lays out the whole text again, seconds for a long paste on one line.
+  if (!puzzle_needs_bar) {
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
   Memo2->setGeometry(Design(layout::kMemo2));
   for (QPlainTextEdit* box : {Memo1, Memo2}) {
     box->document()->setDocumentMargin(scale::TextMargin(wanted.layout));
@@ -197,9 +214,15 @@ void TForm1::FormCreate() {
 
 void TForm1::ShowInitial() { statepairs::ShowInitial(*this, states, Tag); }
 
-void TForm1::SearchBtnClick() { statepairs::SearchBtnClick(*this, states, abbrevs, Tag); }
+void TForm1::SearchBtnClick() {
+  statepairs::SearchBtnClick(*this, states, abbrevs, Tag);
+  // The focus stays on the button while the list, its heading and the button's label change.
+  announcer->Say(DisplayLbl->text() + QLatin1String(". ") + SearchBtn->text());
+}
 
-void TForm1::StaticText1Click() { StaticText1->Open(HomePageUrl()); }
+void TForm1::StaticText1Click() {
+  if (!StaticText1->Open(HomePageUrl())) announcer->Say(StaticText1->toolTip());
+}
 
 void TForm1::ClearResults() { results.clear(); }
 

@@ -9,6 +9,7 @@
 #include "scale.h"
 #include "state_table.h"
 
+class Announcer;
 class Placement;
 class QFrame;
 class QLabel;
@@ -71,6 +72,7 @@ class TForm1 : public QWidget, public statepairs::View {
   QPlainTextEdit* Memo1 = nullptr;
   QPlainTextEdit* Memo2 = nullptr;
   QLabel* DisplayLbl = nullptr;
+  Announcer* announcer = nullptr;
 
   void CreateControls();
   // The window's minimum size on the screen it is on.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "coordinates.h"
 #include "layout.h"
 
 namespace placement {
@@ -39,6 +40,23 @@ bool Within(QSize inner, QSize outer) {
   return inner.width() <= outer.width() && inner.height() <= outer.height();
 }
 
+// What the desktop says, each length and position kept to what the window system carries.
+Desktop Bounded(Desktop desktop) {
+  desktop.screen = coordinates::Rect(desktop.screen);
+  desktop.free_area = coordinates::Rect(desktop.free_area);
+  desktop.frame = coordinates::Frame(desktop.frame);
+  const double ratio = desktop.device_pixel_ratio;
+  if (!(ratio >= kSmallestRatio && ratio <= kLargestRatio)) desktop.device_pixel_ratio = 1.0;
+  if (desktop.user && desktop.user->size) {
+    desktop.user->size = coordinates::Length(*desktop.user->size);
+  }
+  if (desktop.user && desktop.user->offset) {
+    desktop.user->offset = coordinates::Position(*desktop.user->offset);
+  }
+  if (desktop.placed_frame) desktop.placed_frame = coordinates::Rect(*desktop.placed_frame);
+  return desktop;
+}
+
 }  // namespace
 
 std::optional<UserGeometry> ParseGeometry(std::string_view text) {
@@ -65,28 +83,41 @@ std::optional<UserGeometry> ParseGeometry(std::string_view text) {
   return geometry;
 }
 
-std::optional<UserGeometry> GeometryFromArguments(int argc, const char* const argv[]) {
+std::optional<UserGeometry> TakeGeometry(int& argc, char* argv[],
+                                         std::vector<std::string>& refused) {
   std::optional<UserGeometry> found;
-  for (int k = 1; k + 1 < argc; ++k) {
+  int kept = 1;
+  for (int k = 1; k < argc; ++k) {
     std::string_view option = argv[k];
     if (option.substr(0, 2) == "--") option.remove_prefix(1);
-    if (option == "-geometry" || option == "-qwindowgeometry") {
-      if (auto geometry = ParseGeometry(argv[k + 1])) found = geometry;
+    if (k + 1 < argc && (option == "-geometry" || option == "-qwindowgeometry")) {
+      if (auto geometry = ParseGeometry(argv[k + 1])) {
+        found = geometry;
+      } else {
+        refused.emplace_back(argv[k + 1]);
+      }
       ++k;
+      continue;
     }
+    argv[kept++] = argv[k];
   }
+  if (kept < argc) argv[kept] = nullptr;
+  argc = kept;
   return found;
 }
 
-Decision Decide(const Desktop& desktop) {
-  if (desktop.window_manager_sizes) return {};
+Decision Decide(const Desktop& given) {
+  if (given.window_manager_sizes) return {};
+  const Desktop desktop = Bounded(given);
   const QSize frame = Size(desktop.frame);
   const QRect& area = desktop.free_area;
   Decision decision;
   if (desktop.user && desktop.user->size) {
-    // No smaller than the window's minimum, where the controls would cover each other.
-    decision.size = desktop.user->size->expandedTo(
-        Design(scale::Scale{scale::SmallestLayout(desktop.device_pixel_ratio), 1.0}));
+    // No larger than the screen, and no smaller than the window's minimum, where the controls
+    // would cover each other.
+    decision.size = desktop.user->size->boundedTo(desktop.screen.size())
+                        .expandedTo(Design(
+                            scale::Scale{scale::SmallestLayout(desktop.device_pixel_ratio), 1.0}));
   } else {
     // Scaled by a fraction, the toolkit rounds every length to its own pixels: one spare
     // keeps the rounded window inside the area.
@@ -106,7 +137,7 @@ Decision Decide(const Desktop& desktop) {
     const int y = user.from_bottom
                       ? screen.top() + screen.height() - user.offset->y() - outer.height()
                       : screen.top() + user.offset->y();
-    decision.position = QPoint(x, y) + inside;
+    decision.position = coordinates::Position(QPoint(x, y) + inside);
     return decision;
   }
   if (desktop.session_restored) return decision;
@@ -115,16 +146,17 @@ Decision Decide(const Desktop& desktop) {
     // unless it was put somewhere already; then its title bar is kept in reach.
     if (desktop.placed_frame) {
       const QPoint at = desktop.placed_frame->topLeft();
-      decision.position =
-          QPoint(std::max(at.x(), area.left()), std::max(at.y(), area.top())) + inside;
+      decision.position = coordinates::Position(
+          QPoint(std::max(at.x(), area.left()), std::max(at.y(), area.top())) + inside);
     }
     return decision;
   }
   // Halves are rounded down, not up as QRect::center does, since the frame's real size may be
   // a fraction of a pixel more than its rounded one.
-  decision.position = QPoint(area.left() + (area.width() - outer.width()) / 2,
-                             area.top() + (area.height() - outer.height()) / 2) +
-                      inside;
+  decision.position =
+      coordinates::Position(QPoint(area.left() + (area.width() - outer.width()) / 2,
+                                   area.top() + (area.height() - outer.height()) / 2) +
+                            inside);
   return decision;
 }
 
@@ -135,19 +167,21 @@ bool SizedByWindowManager(std::span<const QSize> asked, QSize given) {
   });
 }
 
-QMargins WindowFrame(QMargins counted, QMargins system, double device_pixel_ratio) {
+QMargins WindowFrame(QMargins given_count, QMargins given_system, double device_pixel_ratio) {
   const double ratio = device_pixel_ratio;
-  if (system.isNull() || !(ratio > 0)) return counted;
+  QMargins counted = coordinates::Frame(given_count);
+  const QMargins system = coordinates::Frame(given_system);
+  if (system.isNull() || !(ratio >= kSmallestRatio && ratio <= kLargestRatio)) return counted;
   if (counted.isNull()) {
     const auto rounded = [ratio](int device) {
-      return static_cast<int>(std::lround(device / ratio));
+      return coordinates::Length(std::llround(device / ratio));
     };
     counted = QMargins(rounded(system.left()), rounded(system.top()), rounded(system.right()),
                        rounded(system.bottom()));
   }
   const auto up = [ratio](int device) {
     // A hair below, so that whole device pixels over the ratio stay whole.
-    return static_cast<int>(std::ceil(device / ratio - 1e-9));
+    return coordinates::Length(static_cast<std::int64_t>(std::ceil(device / ratio - 1e-9)));
   };
   const auto side = [&](int toolkit, int device) {
     return device / ratio > toolkit + 0.5 ? up(device) : toolkit;
@@ -159,8 +193,9 @@ QMargins WindowFrame(QMargins counted, QMargins system, double device_pixel_rati
   return frame;
 }
 
-scale::Scale LayoutFor(QSize client, const scale::Scale& screen_scale, const scale::Scale& current,
-                       double device_pixel_ratio) {
+scale::Scale LayoutFor(QSize given_client, const scale::Scale& screen_scale,
+                       const scale::Scale& current, double device_pixel_ratio) {
+  const QSize client = coordinates::Length(given_client);
   if (Within(Design(screen_scale), client)) return screen_scale;
   const QSize at_current = Design(current);
   if (current.layout < screen_scale.layout && Within(at_current, client) &&

@@ -6,7 +6,9 @@
 #include <QSize>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "scale.h"
 
@@ -33,8 +35,11 @@ std::optional<UserGeometry> ParseGeometry(std::string_view text);
 
 // The geometry the command line asks for with -geometry (as the toolkit reads it on X11) or
 // -qwindowgeometry (as it reads it everywhere), either with one dash or two; the last one
-// given wins. To be read before the toolkit takes its own options out of argv.
-std::optional<UserGeometry> GeometryFromArguments(int argc, const char* const argv[]);
+// given wins. Each is taken out of argv with its value, which is added to `refused` when it
+// is not a geometry: the toolkit would apply part of any of them on its own, before the
+// window is placed whole. To be called before the toolkit sees argv.
+std::optional<UserGeometry> TakeGeometry(int& argc, char* argv[],
+                                         std::vector<std::string>& refused);
 
 // What the desktop says about the window's screen and the window.
 struct Desktop {
@@ -63,11 +68,16 @@ struct Decision {
   bool operator==(const Decision&) const = default;
 };
 
-// Where the window manager decides the size, nothing. Otherwise the size the user gave (no
-// smaller than the smallest scale's layout, the window's minimum size), else
-// the design's at the screen's scale made just small enough for the window and its frame to
-// fit the free area, down to the smallest scale. The position the user gave, counted from
-// the screen's corners with the frame included; else, in a restored session, none; else
+// The device pixel ratios the rule takes from the toolkit; any other is taken as 1.
+inline constexpr double kSmallestRatio = 1.0 / 64;
+inline constexpr double kLargestRatio = 64;
+
+// Every length and position given is first kept to what the window system carries, 16 bits
+// (a frame's sides and sizes to 0 to 32767). Where the window manager decides the size, nothing.
+// Otherwise the size the user gave (no smaller than the smallest scale's layout, the window's
+// minimum size), else the design's at the screen's scale made just small enough for the window and
+// its frame to fit the free area, down to the smallest scale. The position the user gave, counted
+// from the screen's corners with the frame included; else, in a restored session, none; else
 // centred in the free area. A window too large for the free area even at the smallest scale
 // is not centred but left where the window manager puts it, its title bar moved back into
 // the free area if the program placed it before.
@@ -86,7 +96,8 @@ bool SizedByWindowManager(std::span<const QSize> asked, QSize given);
 // and rounded up; and where rounding each side to the toolkit's pixels lost some of the whole
 // (a border of one device pixel at a scale of 4), the right or bottom side makes up for it.
 // With no count yet (a window not yet framed), the system's rounded as the toolkit will
-// count it, so that the frame comes out the same before and after.
+// count it, so that the frame comes out the same before and after. Each side, given and
+// given back, 0 to 32767.
 QMargins WindowFrame(QMargins counted, QMargins system, double device_pixel_ratio);
 
 // The scale the window's layout takes in a client area of `client`: the screen's own scale

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coordinates.h"
+
 namespace scale {
 
 namespace {
@@ -22,9 +24,15 @@ Scale For(const Screen& screen) {
   const double wanted = screen.logical_dpi / layout::kDesignDpi;
   const double ratio = screen.device_pixel_ratio;
   const double smallest = kSmallest;
-  const double largest = 2.0 * std::min(screen.device_width / layout::kClientArea.width,
-                                        screen.device_height / layout::kClientArea.height);
-  if (!(wanted > 0) || !(ratio > 0)) return {smallest, 1.0};
+  // No screen is larger than the window system carries.
+  const auto device = [](double length) {
+    return std::clamp(length, 0.0, double{coordinates::kLargest});
+  };
+  const double largest = 2.0 * std::min(device(screen.device_width) / layout::kClientArea.width,
+                                        device(screen.device_height) / layout::kClientArea.height);
+  if (!(wanted > 0) || !(ratio > 0) || !std::isfinite(wanted) || !std::isfinite(ratio)) {
+    return {smallest, 1.0};
+  }
   const double bounded = std::clamp(wanted * ratio, smallest, std::max(smallest, largest));
   if (bounded == wanted * ratio) return {wanted, 1.0};
   return {bounded / ratio, bounded / (wanted * ratio)};
@@ -38,9 +46,10 @@ Scale For(const QScreen* screen) {
 }
 
 Scale Fit(const Scale& scale, QSize room, QSize frame, double device_pixel_ratio) {
+  // In doubles: a frame from another client may be as large as an int.
   const double fits =
-      std::min(static_cast<double>(room.width() - frame.width()) / layout::kClientArea.width,
-               static_cast<double>(room.height() - frame.height()) / layout::kClientArea.height);
+      std::min((static_cast<double>(room.width()) - frame.width()) / layout::kClientArea.width,
+               (static_cast<double>(room.height()) - frame.height()) / layout::kClientArea.height);
   if (!(device_pixel_ratio > 0) || scale.layout <= fits) return scale;
   const double layout = std::max(fits, SmallestLayout(device_pixel_ratio));
   if (layout >= scale.layout) return scale;
@@ -61,7 +70,12 @@ double PixelsPerPoint(const QScreen* screen) {
 
 double SmallestLayout(double device_pixel_ratio) { return kSmallest / device_pixel_ratio; }
 
-int Pixels(int design, double layout) { return static_cast<int>(std::lround(design * layout)); }
+int Pixels(int design, double layout) {
+  const double pixels = std::round(design * layout);
+  // Within what the window system carries, and no more than an int holds.
+  if (!(pixels >= coordinates::kSmallest)) return pixels > 0 ? coordinates::kLargest : 0;
+  return static_cast<int>(std::min(pixels, double{coordinates::kLargest}));
+}
 
 QRect Pixels(const layout::Rect& design, double layout) {
   return QRect(Pixels(design.left, layout), Pixels(design.top, layout),

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,30 @@ std::vector<long> Values(xcb_connection_t* x, xcb_get_property_cookie_t cookie) 
   return std::vector<long>(values, values + xcb_get_property_value_length(reply.get()) / 4);
 }
 
+// The first values of a property: as many as a strut has, and more.
 xcb_get_property_cookie_t Property(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name,
                                    xcb_atom_t type) {
   return xcb_get_property(x, 0, window, name, type, 0, 64);
+}
+
+// Every 32-bit value of a property, however many, read a page at a time, up to a bound no
+// desktop comes near (the window manager writes the list; it is not to take the memory).
+std::vector<long> AllValues(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name,
+                            xcb_atom_t type) {
+  constexpr std::uint32_t kPage = 1024;
+  constexpr std::size_t kMost = 1 << 16;
+  std::vector<long> all;
+  for (;;) {
+    const auto reply = Own(xcb_get_property_reply(
+        x,
+        xcb_get_property(x, 0, window, name, type, static_cast<std::uint32_t>(all.size()), kPage),
+        nullptr));
+    if (!reply || reply->format != 32) return all;
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4;
+    all.insert(all.end(), values, values + count);
+    if (reply->bytes_after == 0 || count == 0 || all.size() >= kMost) return all;
+  }
 }
 
 // Every panel's struts on the X screen of `root`, in its pixels, with the screen's size. The
@@ -39,7 +61,7 @@ std::pair<std::vector<Strut>, QSize> PanelStruts(xcb_connection_t* x, xcb_window
   const xcb_atom_t partial = Atom(x, partial_cookie);
   const xcb_atom_t strut = Atom(x, strut_cookie);
   const xcb_atom_t clients = Atom(x, clients_cookie);
-  const auto clients_values = Values(x, Property(x, root, clients, XCB_ATOM_WINDOW));
+  const auto clients_values = AllValues(x, root, clients, XCB_ATOM_WINDOW);
   std::vector<xcb_window_t> windows(clients_values.begin(), clients_values.end());
   if (const auto tree = Own(xcb_query_tree_reply(x, tree_cookie, nullptr))) {
     const xcb_window_t* children = xcb_query_tree_children(tree.get());

@@ -2,7 +2,7 @@
 // - standard input, output or error that the caller closed is opened on /dev/null, so the
 //   display connection can never take descriptor 2 and receive the toolkit's warnings;
 // - SIGPIPE is ignored: a warning written to a pipe nobody reads must not end the program;
-// - a QT_SCALE_FACTOR the program cannot use is dropped with a warning (scale_factor.h).
+// - a scale setting the program cannot use is dropped with a warning (scale_factor.h).
 #include "platform.h"
 
 #include <fcntl.h>
@@ -29,5 +29,5 @@ void OpenClosedStandardStreams() {
 void PrepareProcess() {
   OpenClosedStandardStreams();
   signal(SIGPIPE, SIG_IGN);
-  DropUnusableScaleFactor();
+  DropUnusableScaleSettings();
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coordinates.h"
+
 std::vector<Strut> StrutsOf(const std::vector<long>& values, QSize root) {
   std::vector<Strut> struts;
   if (values.size() != 12 && values.size() != 4) return struts;
   // Any other client writes them: kept to what X coordinates can be.
-  const auto at = [&](std::size_t k) {
-    return static_cast<int>(std::clamp(values[k], 0L, 32767L));
-  };
+  const auto at = [&](std::size_t k) { return coordinates::Length(values[k]); };
   const Strut::Edge edges[] = {Strut::kLeft, Strut::kRight, Strut::kTop, Strut::kBottom};
   for (std::size_t k = 0; k < 4; ++k) {
     if (at(k) == 0) continue;
@@ -22,9 +22,13 @@ std::vector<Strut> StrutsOf(const std::vector<long>& values, QSize root) {
   return struts;
 }
 
-QRect FreeOfStruts(const QRect& monitor, QSize root, const std::vector<Strut>& struts) {
+QRect FreeOfStruts(const QRect& given_monitor, QSize given_root, const std::vector<Strut>& struts) {
+  const QRect monitor = coordinates::Rect(given_monitor);
+  const QSize root = coordinates::Length(given_root);
   QRect free = monitor;
-  for (const Strut& strut : struts) {
+  for (const Strut& given : struts) {
+    const Strut strut{given.edge, coordinates::Length(given.width),
+                      coordinates::Length(given.start), coordinates::Length(given.end)};
     const int length = strut.end - strut.start + 1;
     switch (strut.edge) {
       case Strut::kLeft:

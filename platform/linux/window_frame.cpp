@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "coordinates.h"
 #include "x11.h"
 
 namespace {
@@ -22,9 +23,9 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* x, xcb_window_t native) {
     return std::nullopt;
   }
   const auto* sides = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
-  // Left, right, top, bottom.
-  return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
-                  static_cast<int>(sides[1]), static_cast<int>(sides[3]));
+  // Left, right, top, bottom, as any client may write them: kept to what X coordinates can be.
+  return QMargins(coordinates::Length(sides[0]), coordinates::Length(sides[2]),
+                  coordinates::Length(sides[1]), coordinates::Length(sides[3]));
 }
 
 // The atom of _NET_REQUEST_FRAME_EXTENTS, none where the X server does not know it: a window

@@ -26,4 +26,5 @@ else()
     set(STATEPAIRS_COMMIT_NOTE " (from its source archive)")
   endif()
 endif()
-configure_file("${IN}" "${OUT}" @ONLY)
+# Readable by all, whatever the umask left the input.
+configure_file("${IN}" "${OUT}" @ONLY NO_SOURCE_PERMISSIONS)

@@ -72,7 +72,7 @@ void CheckAskedPlatform(int argc, char* argv[]) {
 void PrepareProcess() {
   // First, so that the warning about a scale factor reaches the console.
   JoinParentConsole();
-  DropUnusableScaleFactor();
+  DropUnusableScaleSettings();
 }
 
 struct StartUp::Guards {

@@ -19,6 +19,7 @@
 
 #include "contrast.h"
 #include "controls.h"
+#include "desktop_scheme.h"
 #include "form1.h"
 #include "legibility.h"
 #include "wait.h"
@@ -158,12 +159,13 @@ std::vector<std::pair<const char*, QRect>> TextAreas(const TForm1& form) {
 }
 
 // Reports each figure when `report` is set, for the record of what each scheme gives.
-void ExpectEveryTextReadable(TForm1& form, const std::string& where, bool report = false) {
+void ExpectEveryTextReadable(TForm1& form, const std::string& where, bool report = false,
+                             double minimum = contrast::kMinimum) {
   for (int mode = 0; mode < 2; ++mode) {
     const QImage painted = form.grab().toImage();
     for (const auto& [name, area] : TextAreas(form)) {
       const double ratio = Legibility(painted.copy(area));
-      EXPECT_GE(ratio, contrast::kMinimum) << where << ", " << name << ", mode " << form.Mode();
+      EXPECT_GE(ratio, minimum) << where << ", " << name << ", mode " << form.Mode();
       if (report)
         std::printf("%-20s mode %d  %-12s %5.2f:1\n", where.c_str(), form.Mode(), name, ratio);
     }
@@ -396,6 +398,50 @@ TEST_F(ColourSchemeTest, FollowsTheSchemeWhileRunning) {
     }
     ExpectDesignedColours(*form, how + "back to the light scheme");
   }
+}
+
+// What the desktop portal says, where the toolkit reports no scheme: each look in turn while
+// the window runs, every text readable in it, at 7:1 in high contrast with every page in the
+// scheme's own colour; and the designed colours again when the desktop goes back.
+TEST_F(ColourSchemeTest, FollowsTheDesktopsLookWhereTheToolkitReportsNone) {
+  // In the style of the desktops that have a portal: Windows' visual style paints button
+  // faces of its own, on which high contrast promises only 4.5:1.
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle("Fusion");
+  QApplication::setPalette(Schemes()[0].palette);
+  static desktop_scheme::Follower* follower = nullptr;
+  desktop_scheme::Follower desktop;
+  follower = &desktop;
+  colours::SetHighContrastQuery([] { return follower->HighContrast(); });
+  auto form = Shown();
+  const Controls ui(*form);
+  constexpr std::nullopt_t none = std::nullopt;
+  struct Step {
+    const char* what;
+    DesktopAppearance appearance;
+    bool dark, high_contrast;
+  };
+  const Step steps[] = {
+      {"dark", {1u, none, none}, true, false},
+      {"high contrast", {0u, none, true}, false, true},
+      {"dark, high contrast", {1u, none, true}, true, true},
+      {"higher contrast", {2u, 1u, false}, false, true},
+  };
+  for (const Step& step : steps) {
+    desktop.Follow(step.appearance);
+    Settle();
+    EXPECT_EQ(contrast::IsDark(QApplication::palette()), step.dark) << step.what;
+    ExpectEveryTextReadable(*form, step.what, false, step.high_contrast ? 7.0 : contrast::kMinimum);
+    if (step.high_contrast) {
+      const QColor page = ui.Memo1->viewport()->palette().color(QPalette::Base);
+      EXPECT_EQ(page, step.dark ? QColor(Qt::black) : QColor(Qt::white)) << step.what;
+    }
+  }
+  desktop.Follow({0u, none, false});
+  Settle();
+  ExpectDesignedColours(*form, "the desktop back to no preference");
+  colours::SetHighContrastQuery(nullptr);
+  QApplication::setStyle(style);
 }
 
 // However a new scheme or style arrives, the window chooses its colours for it once; a

@@ -33,6 +33,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,7 +44,9 @@
 
 #include "about.h"
 #include "controls.h"
+#include "home_page.h"
 #include "layout.h"
+#include "local_file.h"
 #include "modes.h"
 #include "wait.h"
 #include "window_frame.h"
@@ -142,15 +147,19 @@ struct NamedControl {
   bool pressable;
 };
 
-const NamedControl kNamedControls[] = {
-    {"StaticText1", QAccessible::Button, CreditText() + QString::fromUtf8(" · opens the home page"),
-     true},
-    {"Panel1", QAccessible::Pane, "Puzzle and results", false},
-    {"SearchBtn", QAccessible::Button, "Search for embedded abbreviations", true},
-    {"Memo1", QAccessible::EditableText, "Puzzle statement", false},
-    {"Memo2", QAccessible::EditableText, "Standard State name abbreviations", false},
-    {"DisplayLbl", QAccessible::StaticText, "Standard State name abbreviations", false},
-};
+// Made once the application runs: the home page's address is found from it.
+std::vector<NamedControl> NamedControls() {
+  return {
+      {"StaticText1", QAccessible::Button,
+       CreditText() + QString::fromUtf8(" · Home page: ") + HomePageText(), true},
+      // Unnamed: a name would be spoken, and it shows none.
+      {"Panel1", QAccessible::Pane, "", false},
+      {"SearchBtn", QAccessible::Button, "Search for embedded abbreviations", true},
+      {"Memo1", QAccessible::EditableText, "Puzzle statement", false},
+      {"Memo2", QAccessible::EditableText, "Standard State name abbreviations", false},
+      {"DisplayLbl", QAccessible::StaticText, "Standard State name abbreviations", false},
+  };
+}
 
 // The descendants of `face` with `role` and `name`, as a screen reader walking the tree meets them.
 QList<QAccessibleInterface*> Descendants(QAccessibleInterface* face, QAccessible::Role role,
@@ -170,7 +179,7 @@ TEST_F(Form1Test, ControlsCarryTheirNames) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->role(), QAccessible::Window);
   EXPECT_EQ(window->text(QAccessible::Name), "Find State abbreviaitions embedded in state names  ");
-  for (const NamedControl& c : kNamedControls) {
+  for (const NamedControl& c : NamedControls()) {
     SCOPED_TRACE(c.object_name);
     const QList<QWidget*> named = form->findChildren<QWidget*>(c.object_name);
     ASSERT_EQ(named.size(), 1);
@@ -183,6 +192,55 @@ TEST_F(Form1Test, ControlsCarryTheirNames) {
     EXPECT_EQ(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
               c.pressable);
   }
+}
+
+// A screen reader reads the text boxes line by line: each line where the box draws it, one
+// under the other, found again at its place on screen, and every offset asked for, however
+// far past the text, answered without a warning.
+TEST_F(Form1Test, TextBoxesReadLineByLine) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; });
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int count = text->characterCount();
+    EXPECT_EQ(count, box->toPlainText().size());
+    int start = 0;
+    int previous_top = std::numeric_limits<int>::min();
+    for (const QString& shown : box->toPlainText().split(QLatin1Char('\n')).mid(0, 4)) {
+      int line_start = -1;
+      int line_end = -1;
+      const QString line =
+          text->textAtOffset(start, QAccessible::LineBoundary, &line_start, &line_end);
+      EXPECT_EQ(line_start, start);
+      EXPECT_EQ(line.chopped(line.endsWith(QLatin1Char('\n')) ? 1 : 0), shown);
+      const QRect first = text->characterRect(start);
+      EXPECT_GT(first.top(), previous_top) << shown.toStdString();
+      EXPECT_EQ(first.top(),
+                box->viewport()
+                    ->mapToGlobal(
+                        box->cursorRect(QTextCursor(box->document()->findBlock(start))).topLeft())
+                    .y());
+      if (!shown.isEmpty()) {
+        EXPECT_EQ(text->offsetAtPoint(first.center()), start);
+      }
+      previous_top = first.top();
+      start = line_end;
+    }
+    int end_start = -1;
+    int end_end = -1;
+    for (int past : {count, count + 1, count + 100}) {
+      EXPECT_FALSE(text->characterRect(past).isEmpty());
+      EXPECT_EQ(text->text(0, past), box->toPlainText());
+      text->textAtOffset(past, QAccessible::LineBoundary, &end_start, &end_end);
+      EXPECT_EQ(end_end, count);
+    }
+  }
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Form1Test, FontsResolveToInstalledFamilies) {
@@ -412,8 +470,9 @@ TEST(CreditLineFitTest, TheAddressGivesWayInTheMiddleAndNeverWidensTheWindow) {
     }
     EXPECT_EQ(line->toolTip(), c.address);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
-    EXPECT_EQ(face->text(QAccessible::Name), credit + QString::fromUtf8(" · opens the home page"));
-    EXPECT_EQ(face->text(QAccessible::Description), c.address);
+    // Its name is what it shows, whole, however little of the address shows.
+    EXPECT_EQ(face->text(QAccessible::Name), line->fullText());
+    EXPECT_TRUE(line->fullText().endsWith(c.address));
 
     // Wide enough again, the whole text returns. The line is widened, not its window: Windows
     // keeps a top-level window within the screen, and these addresses are wider than one.
@@ -453,7 +512,8 @@ TEST(CreditLineOpenTest, AMissingPageIsSaidSoOnTheLine) {
     }
     catcher.opened.clear();
     QToolTip::hideText();
-    line.Open(QUrl::fromLocalFile(path));
+    const bool opened = line.Open(QUrl::fromLocalFile(path));
+    EXPECT_EQ(opened, step.present);
     if (step.present) {
       EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
       EXPECT_EQ(line.toolTip(), address);
@@ -466,6 +526,82 @@ TEST(CreditLineOpenTest, AMissingPageIsSaidSoOnTheLine) {
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), line.toolTip());
   }
+  QToolTip::hideText();
+  QDesktopServices::unsetUrlHandler("file");
+}
+
+// Makes the file `name`, named as the system names files, with the folders it is in.
+void MakeFile(const QByteArray& name) {
+#ifdef Q_OS_WIN
+  const QString path = QString::fromUtf8(name);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+#else
+  const std::filesystem::path path(name.toStdString());
+  std::filesystem::create_directories(path.parent_path());
+  ASSERT_TRUE(std::ofstream(path).good());
+#endif
+}
+
+// Installed under a folder of any name, the line shows the page's path as it is: bytes that
+// are not UTF-8 as the system decodes them, and characters that would break, reorder or hide
+// in the line as escapes; and a click opens that very page. Without a whole path to the
+// program, no relative one stands in for the page.
+TEST(CreditLinePathTest, ShowsTheInstallFolderAsItIsAndOpensItsPage) {
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("file", &catcher, "open");
+  const QTemporaryDir root;
+  const QByteArray base = root.path().toUtf8();
+  struct Case {
+    const char* name;
+    QByteArray folder;
+    QString shown;
+  };
+  const Case cases[] = {
+#ifndef Q_OS_WIN
+      {"not UTF-8", QByteArray("bad\xff\xfeutf8"), QString::fromUtf8("bad\uFFFD\uFFFDutf8")},
+      {"a newline", QByteArray("new\nline"), QStringLiteral("new\\u000Aline")},
+#endif
+      {"a right-to-left override", QString::fromUtf8("rtl\u202Eevil.exe\u202C & 100%").toUtf8(),
+       QStringLiteral("rtl\\u202Eevil.exe\\u202C & 100%")},
+      {"a zero-width space and joiners kept", QString::fromUtf8("a\u200Bb\u200Cc\u200Dd").toUtf8(),
+       QString::fromUtf8("a\\u200Bb\u200Cc\u200Dd")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray install = base + "/" + c.folder + "/";
+    const QByteArray page = install + STATEPAIRS_PAGE_PATH;
+    MakeFile(page);
+    const QUrl url = InstalledPageUrl(install + STATEPAIRS_BINDIR + "/statepairs");
+    EXPECT_EQ(FileName(url), page);
+    const QString text = PageText(url);
+    EXPECT_EQ(text, QDir::toNativeSeparators(QString::fromUtf8(base) + "/" + c.shown + "/" +
+                                             STATEPAIRS_PAGE_PATH));
+    CreditLine line(CreditText(), text);
+    line.resize(868, 30);
+    line.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
+    for (const QChar shown : line.text()) {
+      EXPECT_TRUE(shown.category() != QChar::Other_Control && shown != QChar(0x202E))
+          << "U+" << std::hex << static_cast<int>(shown.unicode()) << " on the line";
+    }
+    catcher.opened.clear();
+    line.Open(url);
+    EXPECT_EQ(catcher.opened, QList<QUrl>{url});
+    EXPECT_EQ(line.toolTip(), text) << "said missing";
+  }
+  for (const QByteArray& program :
+       {QByteArray(), QByteArray("statepairs"), QByteArray(STATEPAIRS_BINDIR "/statepairs")}) {
+    EXPECT_TRUE(InstalledPageUrl(program).isEmpty()) << program.toStdString();
+  }
+  CreditLine line(CreditText(), PageText(QUrl()));
+  EXPECT_EQ(line.fullText(), CreditText() + QString::fromUtf8(" · Home page: "));
+  catcher.opened.clear();
+  line.Open(QUrl());
+  EXPECT_TRUE(catcher.opened.isEmpty());
+  EXPECT_TRUE(line.toolTip().startsWith("The home page is missing"))
+      << line.toolTip().toStdString();
   QToolTip::hideText();
   QDesktopServices::unsetUrlHandler("file");
 }

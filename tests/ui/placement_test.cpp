@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "layout.h"
@@ -169,33 +171,153 @@ TEST(PlacementParseGeometry, ReadsWhatX11ProgramsTake) {
   }
 }
 
-TEST(PlacementGeometryFromArguments, FindsTheToolkitsSpellingsAndTheLastOneWins) {
+TEST(PlacementTakeGeometry, FindsTheToolkitsSpellingsTakesThemOutAndTheLastOneWins) {
   struct Case {
-    std::vector<const char*> argv;
+    std::vector<std::string> argv;
     std::optional<UserGeometry> geometry;
+    std::vector<std::string> left;  // argv after
+    std::vector<std::string> refused;
   };
   const UserGeometry corner{std::nullopt, QPoint(0, 0), true, true};
   const UserGeometry sized{QSize(800, 600), QPoint(10, 60), false, false};
   const Case cases[] = {
-      {{"statepairs"}, std::nullopt},
-      {{"statepairs", "-geometry", "-0-0"}, corner},
-      {{"statepairs", "--geometry", "-0-0"}, corner},
-      {{"statepairs", "-qwindowgeometry", "800x600+10+60"}, sized},
-      {{"statepairs", "-geometry", "-0-0", "-geometry", "800x600+10+60"}, sized},
-      // No value: nothing given.
-      {{"statepairs", "-geometry"}, std::nullopt},
-      // Not a geometry: the toolkit ignores it too.
-      {{"statepairs", "-geometry", "large"}, std::nullopt},
+      {{"statepairs"}, std::nullopt, {"statepairs"}, {}},
+      {{"statepairs", "-geometry", "-0-0"}, corner, {"statepairs"}, {}},
+      {{"statepairs", "--geometry", "-0-0", "-reverse"}, corner, {"statepairs", "-reverse"}, {}},
+      {{"statepairs", "-qwindowgeometry", "800x600+10+60"}, sized, {"statepairs"}, {}},
+      {{"statepairs", "-geometry", "-0-0", "-geometry", "800x600+10+60"},
+       sized,
+       {"statepairs"},
+       {}},
+      // No value: nothing given, nothing taken.
+      {{"statepairs", "-geometry"}, std::nullopt, {"statepairs", "-geometry"}, {}},
+      // Not a geometry: refused, and taken out before the toolkit applies part of it.
+      {{"statepairs", "-geometry", "large"}, std::nullopt, {"statepairs"}, {"large"}},
+      {{"statepairs", "-geometry", "800x"}, std::nullopt, {"statepairs"}, {"800x"}},
+      {{"statepairs", "-geometry", "800x600 "}, std::nullopt, {"statepairs"}, {"800x600 "}},
+      {{"statepairs", "-geometry", "800x600+10"}, std::nullopt, {"statepairs"}, {"800x600+10"}},
+      {{"statepairs", "-geometry", "0x0+10+10", "-geometry", "-0-0"},
+       corner,
+       {"statepairs"},
+       {"0x0+10+10"}},
       // The value of another option.
-      {{"statepairs", "-title", "-geometry"}, std::nullopt},
-      {{"statepairs", "-display", ":1", "-geometry=-0-0"}, std::nullopt},
+      {{"statepairs", "-title", "-geometry"},
+       std::nullopt,
+       {"statepairs", "-title", "-geometry"},
+       {}},
+      {{"statepairs", "-display", ":1", "-geometry=-0-0"},
+       std::nullopt,
+       {"statepairs", "-display", ":1", "-geometry=-0-0"},
+       {}},
   };
   for (const Case& c : cases) {
     std::string line;
-    for (const char* word : c.argv) line += std::string(word) + ' ';
-    EXPECT_EQ(placement::GeometryFromArguments(static_cast<int>(c.argv.size()), c.argv.data()),
-              c.geometry)
-        << line;
+    std::vector<std::string> words = c.argv;
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+      line += word + ' ';
+      argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(words.size());
+    std::vector<std::string> refused;
+    EXPECT_EQ(placement::TakeGeometry(argc, argv.data(), refused), c.geometry) << line;
+    EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + argc), c.left) << line;
+    EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr) << line;
+    EXPECT_EQ(refused, c.refused) << line;
+  }
+}
+
+// Whatever the user or another client gives, nothing overflows and what is asked of the
+// window system is within its 16 bits.
+TEST(PlacementDecide, HostileValuesAreKeptToWhatX11Carries) {
+  const Desktop full_hd = Laptop({1920, 1080});
+  constexpr int kMax = 2147483647;
+  struct Case {
+    const char* name;
+    Desktop desktop;
+    Decision decision;
+  };
+  const Case cases[] = {
+      {"a size larger than the screen: the screen's",
+       With(full_hd, [](Desktop& d) { d.user = Asked("100000x100000+0+0"); }),
+       {QSize(1920, 1080), QPoint(1, 20)}},
+      {"the largest size an int holds, with no room to centre it: the window manager's place",
+       With(full_hd, [](Desktop& d) { d.user = Asked("2147483647x2147483647"); }),
+       {QSize(1920, 1080), std::nullopt}},
+      {"an offset of the smallest int from the right",
+       With(full_hd, [](Desktop& d) { d.user = Asked("--2147483648-0"); }),
+       {At(0.8), QPoint(32767, 1080 - 593 + 20)}},
+      {"an offset of the largest int from the left",
+       With(full_hd, [](Desktop& d) { d.user = Asked("+2147483647+0"); }),
+       {At(0.8), QPoint(32767, 20)}},
+      {"an offset of the largest int from the top",
+       With(full_hd, [](Desktop& d) { d.user = Asked("+0+2147483647"); }),
+       {At(0.8), QPoint(1, 32767)}},
+      {"an offset of the largest int from the bottom",
+       With(full_hd, [](Desktop& d) { d.user = Asked("+0-2147483647"); }),
+       {At(0.8), QPoint(1, 1080 - 593 - 32767 + 20)}},
+      {"frame extents of the largest int: taken as X11's largest, the smallest window",
+       With(full_hd, [](Desktop& d) { d.frame = QMargins(kMax, kMax, kMax, kMax); }),
+       {At(scale::SmallestLayout(1.0)), std::nullopt}},
+      {"negative frame extents count as none",
+       With(full_hd, [](Desktop& d) { d.frame = QMargins(-kMax - 1, -5, -kMax, -1); }),
+       {At(0.8), QPoint((1920 - 868) / 2, 40 + (1040 - 572) / 2)}},
+      {"a placed frame at the ends of an int",
+       With(full_hd,
+            [](Desktop& d) {
+              d.frame = QMargins(40000, 40000, 0, 0);
+              d.placed_frame = QRect(QPoint(-kMax - 1, -kMax - 1), QPoint(kMax, kMax));
+            }),
+       {At(scale::SmallestLayout(1.0)), QPoint(32767, 32767)}},
+      {"a device pixel ratio of no use: taken as 1",
+       With(full_hd, [](Desktop& d) { d.device_pixel_ratio = 0; }),
+       {At(0.8), QPoint((1920 - 870) / 2 + 1, 40 + (1040 - 593) / 2 + 20)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(placement::Decide(c.desktop), c.decision) << c.name;
+  }
+}
+
+TEST(PlacementWindowFrame, KeepsEachSideToWhatX11Carries) {
+  constexpr int kMax = 2147483647;
+  struct Case {
+    const char* name;
+    QMargins toolkit;
+    QMargins system;
+    double ratio;
+    QMargins frame;
+  };
+  const Case cases[] = {
+      {"the toolkit's, where the system agrees", {1, 20, 1, 1}, {1, 20, 1, 1}, 1.0, {1, 20, 1, 1}},
+      {"a border of one device pixel at a scale of 4",
+       {0, 5, 0, 0},
+       {1, 20, 1, 1},
+       4.0,
+       {0, 5, 1, 1}},
+      {"the system's, where the toolkit leaves the resize borders out",
+       {0, 23, 0, 0},
+       {8, 31, 8, 8},
+       1.0,
+       {8, 31, 8, 8}},
+      {"extents of the largest int",
+       {1, 20, 1, 1},
+       {kMax, kMax, kMax, kMax},
+       1.0,
+       {32767, 32767, 32767, 32767}},
+      {"at the smallest ratio",
+       {1, 20, 1, 1},
+       {kMax, kMax, kMax, kMax},
+       1.0 / 64,
+       {32767, 32767, 32767, 32767}},
+      {"negative extents from the toolkit", {-kMax - 1, -1, -5, -kMax}, {}, 1.0, {}},
+      {"no ratio to go by: the toolkit's", {1, 20, 1, 1}, {kMax, 0, 0, 0}, 0.0, {1, 20, 1, 1}},
+      {"a ratio of infinity", {1, 20, 1, 1}, {5, 5, 5, 5}, HUGE_VAL, {1, 20, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const QMargins frame = placement::WindowFrame(c.toolkit, c.system, c.ratio);
+    EXPECT_EQ(frame, c.frame) << c.name << ": " << frame.left() << " " << frame.top() << " "
+                              << frame.right() << " " << frame.bottom();
   }
 }
 

@@ -75,8 +75,10 @@ HOST_POLICY = "default-src 'self'"
 
 # From disk Chromium refuses the page's font preloads, which only a network needs; the faces
 # themselves load there all the same (test_window_laid_out_as_designed_in_its_faces).
-PRELOADS_FROM_DISK = (r"^file://\S+ - Access to font at 'file://\S+\.woff2' from origin 'null'|"
-                      r"^file://\S+\.woff2 - Failed to load resource: net::ERR_FAILED")
+# Chromium gives the source as "URL -" or, where it knows the line, as "URL LINE".
+PRELOADS_FROM_DISK = (r"^file://\S+ (?:-|\d+(?::\d+)?) Access to font at 'file://\S+\.woff2' "
+                      r"from origin 'null'|"
+                      r"^file://\S+\.woff2 (?:-|\d+(?::\d+)?) Failed to load resource: net::ERR_FAILED")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

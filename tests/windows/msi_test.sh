@@ -85,15 +85,24 @@ echo "   exit code $status"
 [ "$(value "$entry" DisplayVersion)" = "$new_version" ] || fail "the refused package changed the version"
 [ "$(sha256sum <"$installed/statepairs.exe")" = "$sum" ] || fail "the refused package changed statepairs.exe"
 
-step "a rebuild of $new_version (another product code) /qn: it replaces the install, one entry"
+step "a rebuild of $new_version: the same package, installed again under the one entry"
 rebuilt=$build/older/statepairs-$new_version-rebuilt.msi
 cmake -DBUILD="$build" -DOUT="$rebuilt" -P "$here/../../platform/windows/make_msi.cmake" >/dev/null
+cmp -s "$msi" "$rebuilt" || fail "a rebuild from the same build is another package"
 msiexec 0 /i "$(windows_path "$rebuilt")" /qn
-[ "$(entries | wc -l)" -eq 1 ] || fail "$(entries | wc -l) uninstall entries after the rebuild, not one"
-[ "$(entries)" != "$entry" ] || fail "the rebuild did not replace the installed product"
+[ "$(entries)" = "$entry" ] || fail "installing the rebuild again left: $(entries)"
+
+step "$new_version holding other files (another product and package code): it replaces the install"
+# As a build relinked with another Qt would be: the codes are named by what the package holds.
+other=$build/older/statepairs-$new_version-other.msi
+cp "$msi" "$other"
+msibuild "$other" -q "UPDATE \`Property\` SET \`Value\` = '{0B5E8D2A-4C1F-4E7B-9A36-2D8F1C7E5B40}' WHERE \`Property\` = 'ProductCode'" \
+  -s "State Pairs $new_version" "$(msiinfo suminfo "$msi" | sed -n 's/^Author: //p')" "x64;1033" \
+  "{6C2A9F14-8B3D-4E51-A7C0-93E4D5F6B218}"
+msiexec 0 /i "$(windows_path "$other")" /qn
+[ "$(entries | wc -l)" -eq 1 ] || fail "$(entries | wc -l) uninstall entries after the other build, not one"
+[ "$(entries)" != "$entry" ] || fail "the other build did not replace the installed product"
 entry=$(entries)
-msiexec 0 /i "$(windows_path "$rebuilt")" /qn
-[ "$(entries | wc -l)" -eq 1 ] || fail "$(entries | wc -l) uninstall entries after installing again"
 
 step "the program starts from Program Files"
 pid_file=$(mktemp)
@@ -105,8 +114,8 @@ status=0
 wait "$runner" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with $status when closed"
 
-step "msiexec /x $(basename "$rebuilt") /qn"
-msiexec 0 /x "$(windows_path "$rebuilt")" /qn
+step "msiexec /x $(basename "$other") /qn"
+msiexec 0 /x "$(windows_path "$other")" /qn
 [ ! -e "$installed" ] || fail "files left behind: $(find "$installed" | head)"
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is left behind"
 [ -z "$(entries)" ] || fail "the uninstall entry is left behind: $(entries)"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The release signed as scripts/windows signs it, with a throwaway self-signed certificate
 # made here (and deleted after): the program, the installer, the uninstaller it installs and
-# the MSI each verify with osslsigncode against that certificate, and a signed file changed
-# by one byte no longer does. The packages of the build itself, made without a certificate,
+# the MSI each verify with osslsigncode against that certificate, each signed program is its
+# unsigned build with the signature attached (and the MSI holds it), and a signed file
+# changed by one byte no longer verifies. The packages of the build itself, made without a certificate,
 # carry no signature.
 # usage: signing_test.sh BUILD-DIR
 set -euo pipefail
@@ -36,6 +37,10 @@ for file in "$build/statepairs-$version-setup.exe" "$build/statepairs-$version-w
 done
 
 step "the release signed with it"
+# Stripped as the release strips it, dated with the commit.
+SOURCE_DATE_EPOCH=$(sed -n 's/^set(SOURCE_DATE_EPOCH "\(.*\)")$/\1/p' "$build/msi-facts.cmake")
+export SOURCE_DATE_EPOCH
+cmake --install "$build" --strip --prefix "$work/unsigned" >/dev/null
 export STATEPAIRS_SIGN_CERT=$work/cert.pem STATEPAIRS_SIGN_KEY=$work/key.pem
 cmake --install "$build" --strip --prefix "$work/installed" | grep -F signed: | sed 's/^/   /'
 cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$work/packages" >"$work/cpack.log" 2>&1 ||
@@ -60,9 +65,26 @@ installed=$(winepath -u "$folder" 2>/dev/null)
 verify "$installed/uninstall.exe" || fail "the uninstaller's signature does not verify"
 verify "$installed/statepairs.exe" || fail "the program the installer installs is not signed"
 
+step "each signed program is its unsigned build with the signature attached"
+# As README's "Verifying a release" compares a signed download with a rebuild: the programs
+# installed, and the one the MSI holds (signed anew as it was made, at another time).
+msiextract -C "$work/extracted" "$msi" >/dev/null
+for signed in "$work/installed/statepairs.exe" "$work/installed/statepairs.com" \
+    "$(find "$work/extracted" -name statepairs.exe)"; do
+  name=$(basename "$signed")
+  osslsigncode extract-signature -in "$signed" -out "$work/signature.p7" >/dev/null
+  osslsigncode attach-signature -sigin "$work/signature.p7" -CAfile "$work/cert.pem" \
+    -in "$work/unsigned/$name" -out "$work/attached" >/dev/null ||
+    fail "the signature of $signed does not fit its unsigned build"
+  cmp "$work/attached" "$signed" || fail "$signed is not its unsigned build signed"
+  rm -f "$work/attached" "$work/signature.p7"
+  echo "   ${signed#"$work"/}: the unsigned one with its signature, byte for byte"
+done
+
 step "a signed file changed by one byte"
 cp "$work/installed/statepairs.exe" "$work/changed.exe"
 printf 'X' | dd of="$work/changed.exe" bs=1 seek=4096 conv=notrunc status=none
 verify "$work/changed.exe" >/dev/null 2>&1 && fail "a changed program still verifies"
 echo "   changed.exe: does not verify"
-echo "passed: program, installer, uninstaller and MSI signed and verified; a changed file fails"
+echo "passed: program, installer, uninstaller and MSI signed and verified; the programs" \
+  "their unsigned builds with their signatures; a changed file fails"

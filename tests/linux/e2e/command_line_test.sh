@@ -22,6 +22,8 @@ cases=(
   "-v|statepairs $version"
   "--unknown --version|statepairs $version"
   "-platform nope --help|Usage: "
+  "-help|Usage: "
+  "-title x -help|Usage: "
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r args expected <<<"$row"
@@ -46,13 +48,18 @@ for option in --help --version; do
   fi
 done
 
-# Other arguments are ignored, --help-all among them: the program goes on to its display and
-# reports that it has none.
-run --no-such-option --help-all extra
-status=$?
-if [ "$status" -eq 1 ] && grep -q 'DISPLAY is not set' "$err" && [ ! -s "$out" ]; then
-  echo "ok: other arguments ignored: $(cat "$err")"
-else
-  fail "other arguments: exit $status: $(cat "$err")"
-fi
+# Other arguments are ignored, --help-all among them, and so is the value of one of the
+# toolkit's options that looks like help: the program goes on to its display and reports
+# that it has none.
+for args in "--no-such-option --help-all extra" "-title -help" "--display --version" \
+  "-name -h -style -v"; do
+  read -r -a words <<<"$args"
+  run "${words[@]}"
+  status=$?
+  if [ "$status" -eq 1 ] && grep -qE 'cannot connect to (an|the) X display' "$err" && [ ! -s "$out" ]; then
+    echo "ok: $args ignored: $(cat "$err")"
+  else
+    fail "$args: exit $status: $(cat "$err")"
+  fi
+done
 exit "$failures"

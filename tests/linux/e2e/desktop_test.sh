@@ -133,8 +133,8 @@ scenario_screen_reader_finds_the_window_and_the_list() {
   start
   tree > "$out/atspi-standard.txt"
   expect_in_tree "  frame 'Find State abbreviaitions embedded in state names  '" "$out/atspi-standard.txt"
-  # The panel inside it is a panel, not a second frame.
-  expect_in_tree "    panel 'Puzzle and results'" "$out/atspi-standard.txt"
+  # The panel inside it is a panel, not a second frame, and unnamed, as it shows no name.
+  expect_in_tree "    panel ''" "$out/atspi-standard.txt"
   expect_in_tree "      text 'Standard State name abbreviations' [labelled-by 'Standard State name abbreviations']" \
     "$out/atspi-standard.txt"
   grep -q "^      label 'Standard State name abbreviations' \[label-for 'Standard State name abbreviations'\]" \
@@ -295,6 +295,43 @@ scenario_designed_size_under_a_long_install_path() {
   start
   expect_designed_size "installed under a ${#nested}-character path,"
   stop
+}
+
+# Installed under a folder of any name, the credit line names its page as it is, each
+# character that would break, reorder or hide in the line escaped, and a click opens that
+# very page: a name that is not UTF-8 (decoded as file names are), a right-to-left override,
+# a newline.
+scenario_credit_line_names_a_folder_of_any_name_and_opens_its_page() {
+  local bindir page_from_bindir folder shown installed
+  bindir=$(basename "$(dirname "$program")")
+  page_from_bindir=../share/doc/statepairs/index.html
+  local original=$program
+  for folder in $'bad\xff\xfeutf8|bad\ufffd\ufffdutf8' $'rtl\u202eevil.exe\u202c & 100%|rtl\\u202Eevil.exe\\u202C & 100%' \
+    $'new\nline|new\\u000Aline'; do
+    shown=${folder#*|}
+    folder=${folder%%|*}
+    installed=$scratch/install/$folder
+    mkdir -p "$installed/$bindir" "$installed/share/doc/statepairs"
+    cp "$original" "$installed/$bindir/statepairs"
+    cp "$(dirname "$original")/$page_from_bindir" "$installed/share/doc/statepairs/index.html"
+    program=$installed/$bindir/statepairs
+    : > "$stubs/opened.log"
+    start
+    tree > "$out/tree.txt"
+    # As the reader prints it, backslashes doubled.
+    grep -qaF "description='${scratch//\\/\\\\}/install/${shown//\\/\\\\}/share/doc/statepairs/index.html'" \
+      "$out/tree.txt" || fail "the line does not name $shown: $(grep -a "authors" "$out/tree.txt")"
+    click_credit $((cx + cw / 2))
+    opened_one() { [ -s "$stubs/opened.log" ]; }
+    wait_for "$limit" opened_one || fail "a click under $shown opened nothing"
+    local url
+    url=$(head -n 1 "$stubs/opened.log")
+    # The address keeps every byte of the folder's name, percent-encoded.
+    /usr/bin/python3 -c 'import os, sys, urllib.parse
+sys.exit(not os.path.isfile(urllib.parse.unquote_to_bytes(sys.argv[1].removeprefix("file://"))))' \
+      "$url" || fail "under $shown it opened $url, which is no file"
+    stop
+  done
 }
 
 # SIGTERM ends it at once, without a word.

@@ -30,16 +30,24 @@ placed_as_asked() {
 }
 
 read -r _ _ _ design_w design_h < <("$drivers/design_geometry" 96 | grep '^client ')
-# -geometry | the frame's left, top, right and bottom edges (- where any) | the client's size
+# -geometry | the frame's left, top, right and bottom edges (- where any) | the client's size |
+# what standard error holds (nothing when empty)
+refused="which is not WIDTHxHEIGHT, +X+Y or both"
 cases=(
-  "800x600+10+60|10 60 - -|800x600"
-  "-0-0|- - 1920 1080|${design_w}x$design_h"
+  "800x600+10+60|10 60 - -|800x600|"
+  "-0-0|- - 1920 1080|${design_w}x$design_h|"
   # Narrower than the design and higher: the layout fitted to the width.
-  "700x800-20+100|- 100 1900 -|700x800"
+  "700x800-20+100|- 100 1900 -|700x800|"
+  # Larger than the screen: the screen's size (openbox moves it below the panel).
+  "100000x100000+0+0|0 - - -|1920x1080|"
+  # Not geometries: refused with a word, and none of it applied by the toolkit either.
+  "800x|- - - -|${design_w}x$design_h|ignoring -geometry \"800x\", $refused"
+  "800x600 |- - - -|${design_w}x$design_h|ignoring -geometry \"800x600 \", $refused"
+  "800x600+10|- - - -|${design_w}x$design_h|ignoring -geometry \"800x600+10\", $refused"
 )
 open_desktop 1920x1080 96 "$drivers" "$work/xvfb.log" || { fail "no desktop"; exit 1; }
 for row in "${cases[@]}"; do
-  IFS='|' read -r geometry edges size <<<"$row"
+  IFS='|' read -r geometry edges size said <<<"$row"
   name="-geometry $geometry"
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" -geometry "$geometry" 2>"$work/stderr" &
   pid=$!
@@ -62,7 +70,12 @@ for row in "${cases[@]}"; do
     [ "$bars" = 0 ] || fail "$name: the puzzle shows ${bars:-an unknown number of} scroll bars"
   fi
   "$drivers/grab_screen" "$out/geometry-${geometry//[^0-9x+-]/}.png"
-  [ ! -s "$work/stderr" ] || fail "$name: it wrote: $(head -c 300 "$work/stderr")"
+  if [ -z "$said" ]; then
+    [ ! -s "$work/stderr" ] || fail "$name: it wrote: $(head -c 300 "$work/stderr")"
+  else
+    grep -qF -- "$said" "$work/stderr" || fail "$name: no word that $said: $(cat "$work/stderr")"
+    [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "$name: more than one line: $(cat "$work/stderr")"
+  fi
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 done

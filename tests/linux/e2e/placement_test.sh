@@ -84,6 +84,10 @@ cases=(
   # Below 1 the toolkit draws the window broken: the factor is named and dropped.
   "1920x1080|96|QT_SCALE_FACTOR=0.5|96|ignoring QT_SCALE_FACTOR=\"0.5\", which is below 1"
   "1920x1080|96|QT_SCALE_FACTOR=0.75|96|ignoring QT_SCALE_FACTOR=\"0.75\", which is below 1"
+  # Above 12, or above 1152 dpi, even the smallest window is taller than an 8K screen.
+  "1920x1080|96|QT_SCALE_FACTOR=50|96|ignoring QT_SCALE_FACTOR=\"50\", which is above 12"
+  "1920x1080|96|QT_SCREEN_SCALE_FACTORS=0.1|96|ignoring QT_SCREEN_SCALE_FACTORS=\"0.1\", whose \"0.1\" is below 1"
+  "1920x1080|96|QT_FONT_DPI=100000|96|ignoring QT_FONT_DPI=\"100000\", which is above 1152"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r size dpi setting design_dpi said <<<"$row"

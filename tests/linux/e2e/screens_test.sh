@@ -104,7 +104,11 @@ check() {
   "$drivers/grab_screen" "$out/screens-${name// /-}-${stage// /-}.png"
 }
 
-# name | X screen | Xft.dpi | monitors at the start | panel (HEIGHT X WIDTH) at the start |
+# clients_above N: whether the window manager lists more than N windows it manages.
+clients_above() { [ "$(xprop -root _NET_CLIENT_LIST | tr ',' '\n' | grep -c 0x)" -gt "$1" ]; }
+
+# name | X screen | Xft.dpi | monitors at the start | panel (HEIGHT X WIDTH, or "after N
+# windows: HEIGHT X WIDTH", mapped after N ordinary windows) at the start |
 # the free area then | what changes: "monitors SET", "panel HEIGHT X WIDTH", or "moved" and
 # then "monitors SET" | the free area after
 cases=(
@@ -115,12 +119,22 @@ cases=(
   "panel arrives on two monitors|3286x1080|120|laptop 1366x768+0+0 external 1920x1080+1366+0||0 0 1366 768|panel 40 0 1366|0 40 1366 728"
   # The window opens on the primary monitor (the first one), here the one to go.
   "monitor goes away|3286x1080|120|external 1920x1080+0+0 laptop 1366x768+1920+0|40 1920 1366|0 0 1920 1080|monitors laptop 1366x768+1920+0|1920 40 1366 728"
+  # The window manager's list of clients holds the panel after the others.
+  "panel after 70 windows|3286x1080|120|laptop 1366x768+0+0 external 1920x1080+1366+0|after 70 windows: 40 0 1366|0 40 1366 728||"
   "primary monitor away from the origin|3286x1080|120|external 1920x1080+1366+0 laptop 1366x768+0+0|40 0 1366|1366 0 1920 1080||"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r name root dpi monitors start_panel area change after <<<"$row"
   read -r _ _ _ design_w design_h < <("$drivers/design_geometry" "$dpi" | grep '^client ')
   open_screens "$root" "$dpi" "$monitors" || { fail "$name: no desktop"; closing; continue; }
+  if [[ $start_panel == after* ]]; then
+    count=${start_panel#after }
+    count=${count%% *}
+    start_panel=${start_panel#*: }
+    "$drivers/ordinary_windows" "$count" &
+    desktop_pids+=($!)
+    wait_for 10 clients_above $((count - 1)) || { fail "$name: no $count windows"; closing; continue; }
+  fi
   if [ -n "$start_panel" ]; then
     # shellcheck disable=SC2086 # the panel's three numbers
     panel $start_panel || { fail "$name: no panel"; closing; continue; }

@@ -63,9 +63,10 @@ if [ -n "${STATEPAIRS_EMULATOR:-}" ]; then
   done
   drivers=$work/drivers
   # Not the dark scheme, which needs qt6ct for the package's architecture (it is installed for
-  # one architecture only), nor the long install path, which would move the script.
+  # one architecture only), nor the two that install the program elsewhere, which would move
+  # the script.
   mapfile -t scenarios < <("$desktop_test" --list |
-    grep -vx 'texts_read_on_a_dark_scheme_and_back\|designed_size_under_a_long_install_path')
+    grep -vx 'texts_read_on_a_dark_scheme_and_back\|designed_size_under_a_long_install_path\|credit_line_names_a_folder_of_any_name_and_opens_its_page')
   echo "== the packaged program, through $STATEPAIRS_EMULATOR"
 else
   echo "== the packaged program"

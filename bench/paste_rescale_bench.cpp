@@ -1,0 +1,89 @@
+// A resize that changes the layout's scale with a long paste in the puzzle box, one line of
+// BYTES, on the offscreen platform, painted: against a plain QPlainTextEdit of the same text
+// given the same change of font and size. The box's text is laid out again for its new font
+// and width; the window should cost no more of that than the plain box does.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include "form1.h"
+
+namespace {
+
+TForm1* form = nullptr;
+
+// Words, as pasted prose is, on one line.
+QString OneLine(benchmark::State& state) {
+  const QString words = QStringLiteral("State names hold letter pairs ");
+  return words.repeated(static_cast<qsizetype>(state.range(0)) / words.size());
+}
+
+void BM_WindowRescale(benchmark::State& state) {
+  auto* box = form->findChild<QPlainTextEdit*>("Memo1");
+  box->setPlainText(OneLine(state));
+  // Sizes that fit the layout to 0.8 and 0.7 of its design: each step a new scale.
+  const QSize design = form->size();
+  bool smaller = false;
+  form->resize(design * 0.8);
+  form->repaint();
+  for (auto _ : state) {
+    smaller = !smaller;
+    form->resize(design * (smaller ? 0.7 : 0.8));
+    form->repaint();
+  }
+  box->setPlainText({});
+  form->resize(design);
+}
+
+void BM_PlainBoxRescale(benchmark::State& state) {
+  const auto* puzzle = form->findChild<QPlainTextEdit*>("Memo1");
+  QPlainTextEdit box;
+  box.setFont(puzzle->font());
+  box.resize(puzzle->size() * 0.8);
+  box.setPlainText(OneLine(state));
+  box.show();
+  box.repaint();
+  const QSize size = box.size();
+  const double points = box.font().pointSizeF();
+  bool smaller = false;
+  for (auto _ : state) {
+    smaller = !smaller;
+    const double by = smaller ? 0.7 / 0.8 : 1.0;
+    QFont font = box.font();
+    font.setPointSizeF(points * by);
+    box.setFont(font);
+    box.resize(size * by);
+    box.repaint();
+  }
+}
+
+// 100 KB, 1 MB and the 10 MB of a large paste; each step of the last takes seconds.
+BENCHMARK(BM_WindowRescale)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(10000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
+BENCHMARK(BM_PlainBoxRescale)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(10000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  TForm1 window;
+  window.show();
+  QApplication::processEvents();
+  form = &window;
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

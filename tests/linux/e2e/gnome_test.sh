@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The window on GNOME Shell itself (X11, on a private Xvfb) with the desktop portal and its
+# GNOME backend on a session bus of the test's own, the settings in a private dconf: the
+# colour scheme and high contrast as a GNOME user sets them, at start and while it runs,
+# measured on screenshots of the window; and the screen reader's view there.
+# usage: gnome_test.sh STATEPAIRS DRIVERS OUT CASE   (CASE: one of the case_* below)
+#        gnome_test.sh --list
+set -euo pipefail
+
+cases() { sed -n 's/^case_\([a-z0-9_]*\)() {.*/\1/p' "$0"; }
+if [ "${1:-}" = --list ]; then
+  cases
+  exit 0
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "${1:-}" != --inside ]; then
+  . "$here/runs_here.sh" "$1"
+  mkdir -p "$3/gnome-$4"
+  # A session of its own: home, settings and runtime folder, so that dconf-service, which the
+  # bus starts, keeps the settings there; and a system bus of its own, which the shell asks
+  # for its login manager and does without if nothing answers there.
+  session=$(mktemp -d)
+  trap 'kill "$system_bus" 2>/dev/null || true; rm -rf "$session"' EXIT
+  mkdir -p "$session/home" "$session/config" "$session/runtime"
+  chmod 700 "$session/runtime"
+  dbus-daemon --session --address="unix:path=$session/system_bus" --nofork --nopidfile \
+    >/dev/null 2>&1 &
+  system_bus=$!
+  status=0
+  HOME=$session/home XDG_CONFIG_HOME=$session/config XDG_RUNTIME_DIR=$session/runtime \
+    XDG_CACHE_HOME=$session/home/.cache XDG_DATA_HOME=$session/home/.local/share \
+    XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=x11 XDG_SESSION_DESKTOP=gnome \
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$session/system_bus" \
+    "$here/../../../scripts/private-desktop" --log "$3/gnome-$4/xvfb.log" --portal "$0" --inside "$@" ||
+    status=$?
+  exit "$status"
+fi
+shift
+program=$1 drivers=$2 out=$3/gnome-$4 case=$4
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$here/wait.sh"
+limit=20
+
+# A plain background, so that the desktop can be told from the overview the shell starts in.
+background='#2e3436'
+for key in picture-uri picture-uri-dark; do gsettings set org.gnome.desktop.background "$key" ''; done
+gsettings set org.gnome.desktop.background primary-color "$background"
+gsettings set org.gnome.desktop.background color-shading-type solid
+# GNOME Shell, up with its top bar; Escape leaves the overview it starts in, as a user does.
+gnome-shell --x11 --replace >"$out/gnome-shell.log" 2>&1 &
+shell=$!
+trap 'kill "${pid:-}" 2>/dev/null || true; kill "$shell" 2>/dev/null || true; wait "$shell" 2>/dev/null || true' EXIT
+shell_up() { grep -q 'GNOME Shell started' "$out/gnome-shell.log"; }
+wait_for 60 shell_up || fail "GNOME Shell did not start (see $out/gnome-shell.log)"
+desktop_shown() {
+  "$drivers/grab_screen" "$out/desktop.png" 1800 1000 100 60 &&
+    [ "$("$drivers/page_colour" "$out/desktop.png" 0 0 100 60 | cut -d' ' -f1)" = "$background" ]
+}
+# The shell may still be starting its overview when the first Escape comes.
+for _ in 1 2 3 4 5; do
+  xdotool key Escape
+  ! wait_for 4 desktop_shown || break
+done
+desktop_shown || fail "the overview did not close (see $out/desktop.png)"
+
+. "$here/scheme_checks.sh"
+interface() { gsettings set org.gnome.desktop.interface "$@"; }
+a11y() { gsettings set org.gnome.desktop.a11y.interface "$@"; }
+
+# Dark chosen in the settings before the program starts.
+case_dark_at_start() {
+  interface color-scheme prefer-dark
+  interface gtk-theme Adwaita-dark
+  start
+  expect_followed "dark at start" dark
+  expect_readable dark-standard-list 4.5
+  pressed
+  expect_readable dark-search-results 4.5
+}
+
+# Switched to dark while it runs, and back: the designed colours come back.
+case_dark_live_and_back() {
+  start
+  expect_followed "the designed colours on the default scheme" designed
+  shot gnome-dark-live-before
+  interface color-scheme prefer-dark
+  interface gtk-theme Adwaita-dark
+  expect_followed "switched to dark" dark
+  expect_readable gnome-dark-live-after 4.5
+  interface color-scheme default
+  interface gtk-theme Adwaita
+  expect_followed "switched back to the default" designed
+  expect_readable light-again 4.5
+}
+
+# High contrast on before the program starts.
+case_high_contrast_at_start() {
+  a11y high-contrast true
+  start
+  expect_followed "high contrast at start" high_contrast
+  expect_readable high-contrast-standard-list 7
+  pressed
+  expect_readable high-contrast-search-results 7
+}
+
+# High contrast switched on while it runs, and off again.
+case_high_contrast_live() {
+  start
+  expect_followed "the designed colours on the default scheme" designed
+  shot gnome-high-contrast-live-before
+  a11y high-contrast true
+  expect_followed "high contrast switched on" high_contrast
+  expect_readable gnome-high-contrast-live-after 7
+  a11y high-contrast false
+  expect_followed "high contrast switched off" designed
+}
+
+# The screen reader's view of the window under GNOME's own accessibility bus.
+case_screen_reader_tree() {
+  start
+  /usr/bin/python3 "$here/atspi.py" "$pid" tree >"$out/tree.txt"
+  local line
+  for line in "  frame 'Find State abbreviaitions embedded in state names  '" \
+    "    panel ''" \
+    "      text 'Standard State name abbreviations' [labelled-by 'Standard State name abbreviations']"; do
+    grep -qxF -- "$line" "$out/tree.txt" || fail "not in the accessible tree: $line (see $out/tree.txt)"
+  done
+}
+
+declare -F "case_$case" >/dev/null || fail "no case $case (see --list)"
+echo "== gnome $case"
+"case_$case"
+kill -TERM "$pid"
+echo "passed: gnome $case"

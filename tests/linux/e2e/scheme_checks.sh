@@ -1,0 +1,82 @@
+# Sourced by the tests on the desktops themselves: starts the program, finds its controls
+# through the accessibility bus, and measures the colours of its window on screenshots.
+# Needs `here`, `program`, `drivers`, `out`, `limit` and `fail`, and wait.sh.
+
+read -r text_inset credit_inset results_right < <("$drivers/measure_legibility" --insets)
+read -r design_page _ < <("$drivers/page_colour" --design)
+
+find_control() { /usr/bin/python3 "$here/atspi.py" "$pid" find "$@"; }
+start() {
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$out/stderr.log" &
+  pid=$!
+  window=$(program_window "$limit" "$pid") || true
+  [ -n "$window" ] || fail "the window did not appear"
+  read -r bx by bw bh < <(find_control "push button" "Search for embedded abbreviations")
+  read -r cx cy cw ch < <(find_control "push button" "*The State Pairs authors*")
+  read -r lx ly lw lh < <(find_control label "Standard State name abbreviations")
+  read -r px py pw ph < <(find_control text "Puzzle statement")
+  read -r mx my mw mh < <(find_control text "Standard State name abbreviations")
+  # Where the window's own area is on screen: xwininfo's figures, as xdotool's count the
+  # frame that the window manager draws around it twice.
+  X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+  Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+  WIDTH=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p')
+  HEIGHT=$(xwininfo -id "$window" | sed -n 's/.*Height: *//p')
+  "$drivers/click_paint" "$window" 0 0 0 0 1 1 0
+}
+# Each text's area on screen, relative to the window, its frame left out.
+texts() {
+  local t=$text_inset c=$credit_inset
+  echo "puzzle $((px - X + t)) $((py - Y + t)) $((pw - 2 * t)) $((ph - 2 * t))"
+  echo "button $((bx - X + t)) $((by - Y + t)) $((bw - 2 * t)) $((bh - 2 * t))"
+  echo "credit $((cx - X + c)) $((cy - Y + c)) $((cw - 2 * c)) $((ch - 2 * c))"
+  echo "heading $((lx - X)) $((ly - Y)) $lw $lh"
+  echo "results $((mx - X + t)) $((my - Y + t)) $((mw - results_right)) $((mh - 2 * t))"
+}
+shot() { "$drivers/grab_screen" "$out/$1.png" "$X" "$Y" "$WIDTH" "$HEIGHT"; }
+# The page behind a text box's text, as "#rrggbb LUMINANCE", from a new screenshot.
+page() {
+  local area
+  shot now
+  case $1 in
+    puzzle) area="$((px - X + text_inset)) $((py - Y + text_inset)) $((pw / 2)) $((ph / 2))" ;;
+    results) area="$((mx - X + text_inset)) $((my - Y + text_inset)) $((mw / 2)) $((mh / 2))" ;;
+  esac
+  # shellcheck disable=SC2086
+  "$drivers/page_colour" "$out/now.png" $area
+}
+dark() { page results | awk '{ exit !($2 < 0.1) }'; }
+designed() { [ "$(page puzzle | cut -d' ' -f1)" = "$design_page" ]; }
+# Every text reads at MINIMUM:1 or better on the screenshot NAME.
+expect_readable() {
+  shot "$1"
+  local name ax ay aw ah ratio
+  while read -r name ax ay aw ah; do
+    ratio=$("$drivers/measure_legibility" "$out/$1.png" "$ax" "$ay" "$aw" "$ah")
+    echo "$1: $name $ratio:1"
+    awk -v r="$ratio" -v min="$2" 'BEGIN { exit !(r >= min) }' ||
+      fail "$1: the $name reads at only $ratio:1, under $2:1"
+  done < <(texts)
+}
+# High contrast as the desktop paints it: the pages in its own black or white, no longer the
+# designed cream, and every text at 7:1 or better.
+high_contrast() {
+  case $(page puzzle | cut -d' ' -f1) in '#ffffff' | '#000000') ;; *) return 1 ;; esac
+  local name ax ay aw ah
+  while read -r name ax ay aw ah; do
+    "$drivers/measure_legibility" "$out/now.png" "$ax" "$ay" "$aw" "$ah" |
+      awk '{ exit !($1 >= 7) }' || return 1
+  done < <(texts)
+}
+# Waits for the look a change asks for; says how long it took, for the record.
+expect_followed() {
+  local what=$1 started=$EPOCHREALTIME
+  shift
+  wait_for "$limit" "$@" || fail "the window did not follow the desktop: $what"
+  echo "followed in $(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }') s: $what"
+}
+pressed() {
+  "$drivers/click_paint" "$window" $((bx + bw / 2 - X)) $((by + bh / 2 - Y)) $((lx - X)) $((ly - Y)) \
+    $((mx + mw - lx)) $((my + mh - ly)) 1 >/dev/null || fail "the button press repainted nothing"
+}
+
