@@ -100,3 +100,8 @@ KDE_TEST_PACKAGES=(kwin-x11 xdg-desktop-portal-kde plasma-integration)
 WEB_ICON_PACKAGES=(librsvg2-bin)
 # What the fuzz targets need: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# What testing it in Firefox and WebKit needs on top: Firefox ESR, WebKitGTK's WebDriver with
+# its MiniBrowser, its view for Python (with cairo, for screenshots) and an X server for both.
+# The npm packages come through npm ci, from tests/web/engines/package-lock.json.
+WEB_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi python3-gi-cairo xvfb
+  nodejs)
