@@ -54,6 +54,9 @@ background='#2e3436'
 for key in picture-uri picture-uri-dark; do gsettings set org.gnome.desktop.background "$key" ''; done
 gsettings set org.gnome.desktop.background primary-color "$background"
 gsettings set org.gnome.desktop.background color-shading-type solid
+# No screen lock, which without a display manager the shell says it cannot give, in a banner
+# over the window's title bar.
+gsettings set org.gnome.desktop.screensaver lock-enabled false
 # GNOME Shell, up with its top bar, leaves the overview it starts in as a user does: with
 # Escape on X11; on Wayland, where nothing may send it keys, asked over the bus.
 if [ "$XDG_SESSION_TYPE" = wayland ]; then
@@ -159,10 +162,13 @@ placement() {
   read -r _ _ _ design_w design_h < <("$drivers/design_geometry" "$dpi" | grep '^client ')
   WORKAREA=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)
   start
-  wait_for 10 placed_well || fail "$size at $dpi dpi: $WHY"
+  local placed=yes
+  wait_for 10 placed_well || placed=no
+  # Taken either way, to show what went wrong.
+  "$drivers/grab_screen" "$out/gnome-shell-$size-${dpi}dpi.png"
+  [ "$placed" = yes ] || fail "$size at $dpi dpi: $WHY"
   echo "placed: $size at $dpi dpi: $WHY, maximised: $MAXIMISED"
   [ "$MAXIMISED" = "$2" ] || fail "maximised: $MAXIMISED, where the shell's rule is $2"
-  "$drivers/grab_screen" "$out/gnome-shell-$size-${dpi}dpi.png"
 }
 case_placement_1366x768_120dpi() { placement 120 no; }
 case_placement_1024x600_96dpi() { placement 96 no; }
