@@ -86,37 +86,6 @@ end_xfce() {
 }
 trap 'kill "${pid:-}" 2>/dev/null; end_xfce; close_desktop; rm -rf "$work"' EXIT
 
-# Whether the window is placed as it should be; sets WHY when not, and MAXIMISED.
-placed_well() {
-  measure_window "$window" || { WHY="not framed yet"; return 1; }
-  local sw sh ax ay aw ah fx fy fw fh cx cy cw ch
-  read -r sw sh <<<"${size/x/ }"
-  read -r ax ay aw ah <<<"$WORKAREA"
-  read -r fx fy fw fh <<<"$FRAME"
-  read -r cx cy cw ch <<<"$CLIENT"
-  WHY="frame $FRAME, client $CLIENT, free area $WORKAREA, design ${design_w}x$design_h"
-  # Inside the free area, so inside the screen.
-  [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] && [ $((fx + fw)) -le $((ax + aw)) ] &&
-    [ $((fy + fh)) -le $((ay + ah)) ] && [ $((fy + fh)) -le "$sh" ] && [ $((fx + fw)) -le "$sw" ] ||
-    { WHY="not inside the free area: $WHY"; return 1; }
-  MAXIMISED=no
-  if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; then
-    MAXIMISED=yes
-    return 0
-  fi
-  # Centred, to the toolkit's rounding.
-  local dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))
-  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || { WHY="not centred: $WHY"; return 1; }
-  # The design's shape, to a pixel or two of rounding: a window manager that cut the height
-  # to fit its title bar leaves the window wider than its layout.
-  local off=$(((cw * design_h - ch * design_w) / design_h))
-  [ "${off#-}" -le 3 ] || { WHY="not the design's shape, ${off} pixels off in width: $WHY"; return 1; }
-  # As large as fits: one side fills the free area, to one of the toolkit's pixels.
-  local toolkit_pixel=$(((dpi + 95) / 96))
-  [ "$fw" -ge $((aw - 2 - toolkit_pixel)) ] || [ "$fh" -ge $((ah - 2 - toolkit_pixel)) ] ||
-    [ "$cw" -eq "$design_w" ] || { WHY="smaller than it need be: $WHY"; return 1; }
-}
-
 # desktop | screen | Xft.dpi | panel as set | how the window manager is to size it
 case $desktop in
   # At 1024x600 mutter maximised the window whose first size did not fit with the title bar;

@@ -26,12 +26,19 @@ if [ "${1:-}" != --inside ]; then
   dbus-daemon --session --address="unix:path=$session/system_bus" --nofork --nopidfile \
     >/dev/null 2>&1 &
   system_bus=$!
+  # The placement cases on a laptop's screen, named in the case; the rest on a large one.
+  screen=1920x1080
+  case $4 in placement_*) screen=${4#placement_} screen=${screen%%_*} ;; esac
+  # The wayland_* cases on the shell as a Wayland compositor, headless: the X server is
+  # there only for the portal's backend, as in a session with Xwayland.
+  type=x11
+  case $4 in wayland_*) type=wayland ;; esac
   status=0
   HOME=$session/home XDG_CONFIG_HOME=$session/config XDG_RUNTIME_DIR=$session/runtime \
     XDG_CACHE_HOME=$session/home/.cache XDG_DATA_HOME=$session/home/.local/share \
-    XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=x11 XDG_SESSION_DESKTOP=gnome \
+    XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=$type XDG_SESSION_DESKTOP=gnome \
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$session/system_bus" \
-    "$here/../../../scripts/private-desktop" --log "$3/gnome-$4/xvfb.log" --portal "$0" --inside "$@" ||
+    "$here/../../../scripts/private-desktop" --log "$3/gnome-$4/xvfb.log" --screen "$screen" --portal "$0" --inside "$@" ||
     status=$?
   exit "$status"
 fi
@@ -47,24 +54,42 @@ background='#2e3436'
 for key in picture-uri picture-uri-dark; do gsettings set org.gnome.desktop.background "$key" ''; done
 gsettings set org.gnome.desktop.background primary-color "$background"
 gsettings set org.gnome.desktop.background color-shading-type solid
-# GNOME Shell, up with its top bar; Escape leaves the overview it starts in, as a user does.
-gnome-shell --x11 --replace >"$out/gnome-shell.log" 2>&1 &
+# No screen lock, which without a display manager the shell says it cannot give, in a banner
+# over the window's title bar.
+gsettings set org.gnome.desktop.screensaver lock-enabled false
+# GNOME Shell, up with its top bar, leaves the overview it starts in as a user does: with
+# Escape on X11; on Wayland, where nothing may send it keys, asked over the bus.
+if [ "$XDG_SESSION_TYPE" = wayland ]; then
+  export WAYLAND_DISPLAY=gnome-test QT_QPA_PLATFORM=wayland
+  gnome-shell --headless --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" \
+    --virtual-monitor 1366x768 >"$out/gnome-shell.log" 2>&1 &
+  screen_w=1366 screen_h=768
+  leave_overview() { /usr/bin/python3 "$here/gnome_shell.py" leave-overview; }
+  grab_desktop() { /usr/bin/python3 "$here/gnome_shell.py" screen "$out/desktop.png" >/dev/null; }
+else
+  gnome-shell --x11 --replace >"$out/gnome-shell.log" 2>&1 &
+  leave_overview() { xdotool key Escape; }
+  grab_desktop() { "$drivers/grab_screen" "$out/desktop.png"; }
+fi
 shell=$!
 trap 'kill "${pid:-}" 2>/dev/null || true; kill "$shell" 2>/dev/null || true; wait "$shell" 2>/dev/null || true' EXIT
 shell_up() { grep -q 'GNOME Shell started' "$out/gnome-shell.log"; }
 wait_for 60 shell_up || fail "GNOME Shell did not start (see $out/gnome-shell.log)"
+[ "$XDG_SESSION_TYPE" = wayland ] ||
+  read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print w, h }')
 desktop_shown() {
-  "$drivers/grab_screen" "$out/desktop.png" 1800 1000 100 60 &&
-    [ "$("$drivers/page_colour" "$out/desktop.png" 0 0 100 60 | cut -d' ' -f1)" = "$background" ]
+  grab_desktop &&
+    [ "$("$drivers/page_colour" "$out/desktop.png" $((screen_w - 120)) $((screen_h - 80)) 100 60 | cut -d' ' -f1)" = "$background" ]
 }
-# The shell may still be starting its overview when the first Escape comes.
+# The shell may still be starting its overview when it is first asked to leave it.
 for _ in 1 2 3 4 5; do
-  xdotool key Escape
+  leave_overview
   ! wait_for 4 desktop_shown || break
 done
 desktop_shown || fail "the overview did not close (see $out/desktop.png)"
 
 . "$here/scheme_checks.sh"
+. "$here/window_measures.sh"
 interface() { gsettings set org.gnome.desktop.interface "$@"; }
 a11y() { gsettings set org.gnome.desktop.a11y.interface "$@"; }
 
@@ -127,6 +152,37 @@ case_screen_reader_tree() {
     grep -qxF -- "$line" "$out/tree.txt" || fail "not in the accessible tree: $line (see $out/tree.txt)"
   done
 }
+
+# placement DPI MAXIMISED: on a laptop's screen under the shell's own top bar, the whole frame
+# inside the area the bar leaves, centred, at the size asked for first with the frame known:
+# the shell had nothing to cut. MAXIMISED (yes or no) is whether the shell maximises it.
+placement() {
+  dpi=$1 size=${screen_w}x$screen_h
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  read -r _ _ _ design_w design_h < <("$drivers/design_geometry" "$dpi" | grep '^client ')
+  WORKAREA=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)
+  start
+  local placed=yes
+  wait_for 10 placed_well || placed=no
+  # Taken either way, to show what went wrong.
+  "$drivers/grab_screen" "$out/gnome-shell-$size-${dpi}dpi.png"
+  [ "$placed" = yes ] || fail "$size at $dpi dpi: $WHY"
+  echo "placed: $size at $dpi dpi: $WHY, maximised: $MAXIMISED"
+  [ "$MAXIMISED" = "$2" ] || fail "maximised: $MAXIMISED, where the shell's rule is $2"
+}
+case_placement_1366x768_120dpi() { placement 120 no; }
+case_placement_1024x600_96dpi() { placement 96 no; }
+
+# On Wayland, the shell's screenshots of the window: the scheme at start and switched live.
+case_wayland_dark_at_start() {
+  interface color-scheme prefer-dark
+  interface gtk-theme Adwaita-dark
+  start
+  expect_followed "dark at start" dark
+  expect_readable wayland-dark-standard-list 4.5
+}
+case_wayland_dark_live_and_back() { case_dark_live_and_back; }
+case_wayland_high_contrast_live() { case_high_contrast_live; }
 
 declare -F "case_$case" >/dev/null || fail "no case $case (see --list)"
 echo "== gnome $case"

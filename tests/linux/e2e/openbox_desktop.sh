@@ -7,6 +7,7 @@
 # and fail(), which counts the failures it reports in $failures.
 
 . "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/window_measures.sh"
 
 work=$(mktemp -d)
 desktop_home=$work/home
@@ -66,25 +67,3 @@ close_desktop() {
 }
 
 root_has() { xprop -root "$1" 2>/dev/null | grep -qF -- "$2"; }
-
-# Prints "X Y WIDTH HEIGHT MAP_STATE" of window $1, as the X server has it.
-window_geometry() {
-  xwininfo -id "$1" | awk -F': *' '
-    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } /Map State/ { s = $2 }
-    END { print x, y, w, h, s }'
-}
-
-# Sets CLIENT ("X Y WIDTH HEIGHT" of the window's own area) and FRAME (the same with the
-# window manager's frame and title bar), once the window manager has framed window $1.
-measure_window() {
-  local extents left right top bottom
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
-  case $extents in *=*) ;; *) return 1 ;; esac
-  read -r left right top bottom <<<"$(sed 's/.*= //; s/,//g' <<<"$extents")"
-  local x y w h state
-  read -r x y w h state < <(window_geometry "$1")
-  [ "$state" = IsViewable ] || return 1
-  CLIENT="$x $y $w $h"
-  FRAME="$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}

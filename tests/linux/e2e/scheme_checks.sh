@@ -9,13 +9,13 @@ find_control() { /usr/bin/python3 "$here/atspi.py" "$pid" find "$@"; }
 start() {
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$out/stderr.log" &
   pid=$!
+  if [ "${XDG_SESSION_TYPE:-}" = wayland ]; then
+    start_wayland
+    return
+  fi
   window=$(program_window "$limit" "$pid") || true
   [ -n "$window" ] || fail "the window did not appear"
-  read -r bx by bw bh < <(find_control "push button" "Search for embedded abbreviations")
-  read -r cx cy cw ch < <(find_control "push button" "*The State Pairs authors*")
-  read -r lx ly lw lh < <(find_control label "Standard State name abbreviations")
-  read -r px py pw ph < <(find_control text "Puzzle statement")
-  read -r mx my mw mh < <(find_control text "Standard State name abbreviations")
+  find_controls
   # Where the window's own area is on screen: xwininfo's figures, as xdotool's count the
   # frame that the window manager draws around it twice.
   X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
@@ -23,6 +23,24 @@ start() {
   WIDTH=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p')
   HEIGHT=$(xwininfo -id "$window" | sed -n 's/.*Height: *//p')
   "$drivers/click_paint" "$window" 0 0 0 0 1 1 0
+}
+# On Wayland the shell shows the window it focuses, and the controls' places are relative
+# to the window's own area, inside the title bar and border that the toolkit draws: those
+# are measured on the shell's screenshot of the window, whose bottom border is as wide as
+# its sides.
+start_wayland() {
+  local fw fh
+  read -r _ _ fw fh < <(find_control frame "Find State*") || fail "the window did not appear"
+  find_controls
+  wait_for "$limit" shot now || fail "the shell gave no screenshot of the window"
+  X=$(((fw - WIDTH) / 2)) Y=$((fh - HEIGHT - (fw - WIDTH) / 2))
+}
+find_controls() {
+  read -r bx by bw bh < <(find_control "push button" "Search for embedded abbreviations")
+  read -r cx cy cw ch < <(find_control "push button" "*The State Pairs authors*")
+  read -r lx ly lw lh < <(find_control label "Standard State name abbreviations")
+  read -r px py pw ph < <(find_control text "Puzzle statement")
+  read -r mx my mw mh < <(find_control text "Standard State name abbreviations")
 }
 # Each text's area on screen, relative to the window, its frame left out.
 texts() {
@@ -33,7 +51,13 @@ texts() {
   echo "heading $((lx - X)) $((ly - Y)) $lw $lh"
   echo "results $((mx - X + t)) $((my - Y + t)) $((mw - results_right)) $((mh - 2 * t))"
 }
-shot() { "$drivers/grab_screen" "$out/$1.png" "$X" "$Y" "$WIDTH" "$HEIGHT"; }
+shot() {
+  if [ "${XDG_SESSION_TYPE:-}" = wayland ]; then
+    read -r WIDTH HEIGHT < <(/usr/bin/python3 "$here/gnome_shell.py" window "$out/$1.png")
+  else
+    "$drivers/grab_screen" "$out/$1.png" "$X" "$Y" "$WIDTH" "$HEIGHT"
+  fi
+}
 # The page behind a text box's text, as "#rrggbb LUMINANCE", from a new screenshot.
 page() {
   local area

@@ -1,0 +1,57 @@
+# Sourced by the desktop tests: the window's geometry as the X server and the window manager
+# have it, and whether the window is placed as it should be.
+
+# Prints "X Y WIDTH HEIGHT MAP_STATE" of window $1, as the X server has it.
+window_geometry() {
+  xwininfo -id "$1" | awk -F': *' '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } /Map State/ { s = $2 }
+    END { print x, y, w, h, s }'
+}
+
+# Sets CLIENT ("X Y WIDTH HEIGHT" of the window's own area) and FRAME (the same with the
+# window manager's frame and title bar), once the window manager has framed window $1.
+measure_window() {
+  local extents left right top bottom
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+  case $extents in *=*) ;; *) return 1 ;; esac
+  read -r left right top bottom <<<"$(sed 's/.*= //; s/,//g' <<<"$extents")"
+  local x y w h state
+  read -r x y w h state < <(window_geometry "$1")
+  [ "$state" = IsViewable ] || return 1
+  CLIENT="$x $y $w $h"
+  FRAME="$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Whether window $window is placed as it should be on a screen of $size (WIDTHxHEIGHT) whose
+# free area is $WORKAREA, at $dpi, for a design of $design_w by $design_h; sets WHY when not,
+# and MAXIMISED.
+placed_well() {
+  measure_window "$window" || { WHY="not framed yet"; return 1; }
+  local sw sh ax ay aw ah fx fy fw fh cx cy cw ch
+  read -r sw sh <<<"${size/x/ }"
+  read -r ax ay aw ah <<<"$WORKAREA"
+  read -r fx fy fw fh <<<"$FRAME"
+  read -r cx cy cw ch <<<"$CLIENT"
+  WHY="frame $FRAME, client $CLIENT, free area $WORKAREA, design ${design_w}x$design_h"
+  # Inside the free area, so inside the screen.
+  [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] && [ $((fx + fw)) -le $((ax + aw)) ] &&
+    [ $((fy + fh)) -le $((ay + ah)) ] && [ $((fy + fh)) -le "$sh" ] && [ $((fx + fw)) -le "$sw" ] ||
+    { WHY="not inside the free area: $WHY"; return 1; }
+  MAXIMISED=no
+  if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; then
+    MAXIMISED=yes
+    return 0
+  fi
+  # Centred, to the toolkit's rounding.
+  local dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))
+  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || { WHY="not centred: $WHY"; return 1; }
+  # The design's shape, to a pixel or two of rounding: a window manager that cut the height
+  # to fit its title bar leaves the window wider than its layout.
+  local off=$(((cw * design_h - ch * design_w) / design_h))
+  [ "${off#-}" -le 3 ] || { WHY="not the design's shape, ${off} pixels off in width: $WHY"; return 1; }
+  # As large as fits: one side fills the free area, to one of the toolkit's pixels.
+  local toolkit_pixel=$(((dpi + 95) / 96))
+  [ "$fw" -ge $((aw - 2 - toolkit_pixel)) ] || [ "$fh" -ge $((ah - 2 - toolkit_pixel)) ] ||
+    [ "$cw" -eq "$design_w" ] || { WHY="smaller than it need be: $WHY"; return 1; }
+}
