@@ -9,7 +9,7 @@ bin=$(realpath "${1:-build/test/games}")
 rounds=${2:-50}
 
 if [ "${INSIDE_STARTUP_BENCH:-}" != 1 ]; then
-  INSIDE_STARTUP_BENCH=1 exec "$(dirname "$0")/../scripts/private-desktop" "$0" "$bin" "$rounds"
+  INSIDE_STARTUP_BENCH=1 exec "$(dirname "$0")/../tests/lib/private-desktop" "$0" "$bin" "$rounds"
 fi
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}

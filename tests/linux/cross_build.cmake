@@ -1,7 +1,7 @@
 # The Linux suites in a cross build (the arm64 one, on amd64), whose test programs CTest runs
 # through CMAKE_CROSSCOMPILING_EMULATOR. The desktop tests start the program from scripts,
 # which works only where binfmt_misc hands it to an emulator: without that they skip, with 77
-# (e2e/runs_here.sh). The package test runs the packaged program through the emulator itself.
+# (tests/lib/runs_here.sh). The package test runs the packaged program through the emulator itself.
 get_property(linux_tests DIRECTORY PROPERTY TESTS)
 foreach(test IN LISTS linux_tests)
   get_test_property(${test} LABELS labels)

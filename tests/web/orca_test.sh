@@ -12,12 +12,12 @@ if [ "${1:-}" != --inside ]; then
   runtime=$(mktemp -d)
   trap 'rm -rf "$runtime"' EXIT
   status=0
-  XDG_RUNTIME_DIR=$runtime "$e2e/../../../scripts/private-desktop" --log "$2/xvfb.log" \
+  XDG_RUNTIME_DIR=$runtime "$e2e/../../lib/private-desktop" --log "$2/xvfb.log" \
     "$0" --inside "$@" || status=$?
   exit "$status"
 fi
 site=$(realpath "$2") out=$(realpath "$3")
-. "$e2e/wait.sh"
+. "$e2e/../../lib/wait.sh"
 . "$e2e/orca_session.sh"
 
 failures=0

@@ -10,7 +10,7 @@
 set -euo pipefail
 zip=$(realpath "$1") drivers=$(realpath "$2") data=$(realpath "$3") out=$4
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../program_window.sh"
+. "$here/../lib/program_window.sh"
 prefix=desktop
 regs=()
 run() { "$here/wine-run" --prefix "$prefix" "${regs[@]}" "$@"; }

@@ -6,7 +6,7 @@ set -euo pipefail
 program=$(realpath "$1")
 shift
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../program_window.sh"
+. "$here/../lib/program_window.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 build=$(dirname "$program")
 counter=$build/count_repaints

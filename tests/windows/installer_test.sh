@@ -7,7 +7,7 @@ set -euo pipefail
 setup=$(realpath "$1") app_id=$2 grab=${3:-} screenshot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 run() { "$here/wine-run" --prefix installer "$@"; }
-. "$here/start_program.sh"
+. "$here/../lib/start_program.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 

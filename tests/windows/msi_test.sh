@@ -9,7 +9,7 @@ set -euo pipefail
 msi=$(realpath "$1") build=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 run() { "$here/wine-run" --prefix msi "$@"; }
-. "$here/start_program.sh"
+. "$here/../lib/start_program.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 windows_path() { echo "Z:${1//\//\\}"; }

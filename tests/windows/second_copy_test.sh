@@ -7,7 +7,7 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 run() { "$here/wine-run" --prefix second "$@"; }
-. "$here/start_program.sh"
+. "$here/../lib/start_program.sh"
 session=$(run --session) || fail "no Wine session"
 eval "$session"
 export DISPLAY

@@ -11,7 +11,7 @@ setup=$(realpath "$1") config=$(realpath "$2") app_id=$3
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(dirname "$config")
 run() { "$here/wine-run" --prefix upgrade "$@"; }
-. "$here/start_program.sh"
+. "$here/../lib/start_program.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 

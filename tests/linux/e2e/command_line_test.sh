@@ -4,7 +4,7 @@
 # to look for a display.
 # usage: command_line_test.sh STATEPAIRS VERSION
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
 program=$1 version=$2
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT

@@ -15,11 +15,11 @@ if [ "${1:-}" = --list ]; then
   exit 0
 fi
 if [ "${1:-}" != --inside ]; then
-  . "$(dirname "$0")/runs_here.sh" "$1"
+  . "$(dirname "$0")/../../lib/runs_here.sh" "$1"
   mkdir -p "$3"
   log=$3/xvfb.log
   [ $# -ne 4 ] || log=$3/xvfb-$4.log
-  exec "$(dirname "$0")/../../../scripts/private-desktop" --log "$log" "$0" --inside "$@"
+  exec "$(dirname "$0")/../../lib/private-desktop" --log "$log" "$0" --inside "$@"
 fi
 shift
 program=$1 drivers=$2 screenshots=$3
@@ -36,7 +36,7 @@ read -r text_inset credit_inset results_right < <("$drivers/measure_legibility" 
 # Lowest contrast ratio that reads (WCAG AA for body text).
 min_contrast=4.5
 
-. "$here/wait.sh"
+. "$here/../../lib/wait.sh"
 
 # Runs the program with the given environment, its standard error as stderr_mode says: a log,
 # closed, or a pipe whose reader has gone.

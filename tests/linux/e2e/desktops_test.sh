@@ -9,12 +9,12 @@
 # the puzzle shows no scroll bar. Screenshots of each case go to OUT.
 # usage: desktops_test.sh STATEPAIRS DRIVERS OUT mutter|xfce
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
-. "$(dirname "$0")/own_session_bus.sh" "$0" "$@"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/own_session_bus.sh" "$0" "$@"
 program=$1 drivers=$2 out=$3 desktop=$4
 mkdir -p "$out"
 # For the work folder, fail(), the X server and the measures; the window managers start here.
-. "$(dirname "$0")/openbox_desktop.sh"
+. "$(dirname "$0")/../../lib/openbox_desktop.sh"
 
 # Waits until a window manager has said it manages the screen and the panel's strip is out of
 # the work area; sets WORKAREA.

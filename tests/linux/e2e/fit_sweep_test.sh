@@ -5,9 +5,9 @@
 # no scroll bar. Prints a table of the cases; one line "FAIL: ..." for each fault.
 # usage: fit_sweep_test.sh FIT_REPORT DRIVERS   (DRIVERS: the folder of top_panel)
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
 report=$1 drivers=$2
-. "$(dirname "$0")/openbox_desktop.sh"
+. "$(dirname "$0")/../../lib/openbox_desktop.sh"
 
 # screen | Xft.dpi | environment
 cases=()

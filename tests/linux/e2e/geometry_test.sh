@@ -5,11 +5,11 @@
 # position asked, counted from the corner the signs name. Screenshots of each case go to OUT.
 # usage: geometry_test.sh STATEPAIRS DRIVERS OUT   (DRIVERS: the folder of top_panel and co.)
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
-. "$(dirname "$0")/own_session_bus.sh" "$0" "$@"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/own_session_bus.sh" "$0" "$@"
 program=$1 drivers=$2 out=$3
 mkdir -p "$out"
-. "$(dirname "$0")/openbox_desktop.sh"
+. "$(dirname "$0")/../../lib/openbox_desktop.sh"
 atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$pid" "$@"; }
 
 # Whether the frame's edges are where asked, $1 to $4 (left, top, right and bottom, each

@@ -14,7 +14,7 @@ if [ "${1:-}" = --list ]; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != --inside ]; then
-  . "$here/runs_here.sh" "$1"
+  . "$here/../../lib/runs_here.sh" "$1"
   mkdir -p "$3/gnome-$4"
   # A session of its own: home, settings and runtime folder, so that dconf-service, which the
   # bus starts, keeps the settings there; and a system bus of its own, which the shell asks
@@ -38,7 +38,7 @@ if [ "${1:-}" != --inside ]; then
     XDG_CACHE_HOME=$session/home/.cache XDG_DATA_HOME=$session/home/.local/share \
     XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=$type XDG_SESSION_DESKTOP=gnome \
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$session/system_bus" \
-    "$here/../../../scripts/private-desktop" --log "$3/gnome-$4/xvfb.log" --screen "$screen" --portal "$0" --inside "$@" ||
+    "$here/../../lib/private-desktop" --log "$3/gnome-$4/xvfb.log" --screen "$screen" --portal "$0" --inside "$@" ||
     status=$?
   exit "$status"
 fi
@@ -46,7 +46,7 @@ shift
 program=$1 drivers=$2 out=$3/gnome-$4 case=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-. "$here/wait.sh"
+. "$here/../../lib/wait.sh"
 limit=20
 
 # A plain background, so that the desktop can be told from the overview the shell starts in.

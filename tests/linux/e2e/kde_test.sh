@@ -13,7 +13,7 @@ if [ "${1:-}" = --list ]; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != --inside ]; then
-  . "$here/runs_here.sh" "$1"
+  . "$here/../../lib/runs_here.sh" "$1"
   mkdir -p "$3/kde-$4"
   # Home, settings and runtime folder of its own, where the portal and the program read
   # kdeglobals.
@@ -25,7 +25,7 @@ if [ "${1:-}" != --inside ]; then
   HOME=$session/home XDG_CONFIG_HOME=$session/config XDG_RUNTIME_DIR=$session/runtime \
     XDG_CACHE_HOME=$session/home/.cache XDG_DATA_HOME=$session/home/.local/share \
     XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 XDG_SESSION_TYPE=x11 \
-    "$here/../../../scripts/private-desktop" --log "$3/kde-$4/xvfb.log" --portal "$0" --inside "$@" ||
+    "$here/../../lib/private-desktop" --log "$3/kde-$4/xvfb.log" --portal "$0" --inside "$@" ||
     status=$?
   exit "$status"
 fi
@@ -33,7 +33,7 @@ shift
 program=$1 drivers=$2 out=$3/kde-$4 case=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-. "$here/wait.sh"
+. "$here/../../lib/wait.sh"
 limit=20
 
 # A colour scheme as Plasma's settings apply one: its colours written to kdeglobals, and

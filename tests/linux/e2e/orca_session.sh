@@ -1,5 +1,5 @@
 # Sourced by the Orca tests, on a private X server with a session bus of its own
-# (scripts/private-desktop): the lightest session Orca speaks in, openbox for the focus, and
+# (tests/lib/private-desktop): the lightest session Orca speaks in, openbox for the focus, and
 # speech-dispatcher whose one voice writes each utterance to a file instead of sounding it.
 # open_orca_session DIR [SETTING=VALUE...] starts it all and returns once Orca has said it is
 # on; its speech is then in $said_log, a line for each piece speech-dispatcher hands its voice.

@@ -13,14 +13,14 @@ if [ "${1:-}" = --list ]; then
   exit 0
 fi
 if [ "${1:-}" != --inside ]; then
-  . "$(dirname "$0")/runs_here.sh" "$1"
+  . "$(dirname "$0")/../../lib/runs_here.sh" "$1"
   mkdir -p "$2"
   # Speech-dispatcher's socket and the accessibility bus's go in the runtime folder: one of
   # its own, beside the other tests' sessions.
   runtime=$(mktemp -d)
   trap 'rm -rf "$runtime"' EXIT
   status=0
-  XDG_RUNTIME_DIR=$runtime "$(dirname "$0")/../../../scripts/private-desktop" \
+  XDG_RUNTIME_DIR=$runtime "$(dirname "$0")/../../lib/private-desktop" \
     --log "$2/xvfb${3:+-$3}.log" "$0" --inside "$@" || status=$?
   exit "$status"
 fi
@@ -29,7 +29,7 @@ program=$(realpath "$1") results=$(realpath "$2")
 shift 2
 [ $# -gt 0 ] || set -- $(scenarios)
 here=$(dirname "$0")
-. "$here/wait.sh"
+. "$here/../../lib/wait.sh"
 . "$here/orca_session.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

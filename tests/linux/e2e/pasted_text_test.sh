@@ -5,10 +5,10 @@
 # drawn as boxes. Screenshots of each sample go to OUT.
 # usage: pasted_text_test.sh STATEPAIRS DRIVERS OUT
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
 program=$1 drivers=$2 out=$3
 mkdir -p "$out"
-. "$(dirname "$0")/openbox_desktop.sh"
+. "$(dirname "$0")/../../lib/openbox_desktop.sh"
 
 open_desktop 1920x1080 96 "$drivers" "$work/xvfb.log" || exit 1
 "$program" 2>"$work/stderr" &

@@ -8,11 +8,11 @@
 # word why. Screenshots of each case go to OUT.
 # usage: placement_test.sh STATEPAIRS DRIVERS OUT   (DRIVERS: the folder of top_panel and co.)
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
-. "$(dirname "$0")/own_session_bus.sh" "$0" "$@"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/own_session_bus.sh" "$0" "$@"
 program=$1 drivers=$2 out=$3
 mkdir -p "$out"
-. "$(dirname "$0")/openbox_desktop.sh"
+. "$(dirname "$0")/../../lib/openbox_desktop.sh"
 
 # The largest size up to $1 that the window manager allows in the window's resize steps
 # (dimension $2: 1 width, 2 height). At a fractional scale the toolkit asks for steps of one

@@ -6,10 +6,10 @@
 # where its title bar can be reached. Screenshots of each state go to OUT.
 # usage: screens_test.sh STATEPAIRS DRIVERS OUT   (DRIVERS: the folder of monitors and co.)
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
 program=$1 drivers=$2 out=$3 pid=
 mkdir -p "$out"
-. "$(dirname "$0")/openbox_desktop.sh"
+. "$(dirname "$0")/../../lib/openbox_desktop.sh"
 
 # open_screens ROOT DPI MONITORS: an X screen of ROOT pixels divided into MONITORS (as the
 # monitors driver reads them), with openbox and no panel.

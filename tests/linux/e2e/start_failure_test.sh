@@ -3,7 +3,7 @@
 # error that names what failed, shown safely, and never with a core dump.
 # usage: start_failure_test.sh STATEPAIRS
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
 program=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,7 +7,7 @@
 # root the test runs itself as nobody, with a copy of the program. Screenshots go to OUT.
 # usage: sway_test.sh STATEPAIRS OUT
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
 program=$1 out=$2
 mkdir -p "$out"
 if [ "$(id -u)" -eq 0 ]; then
@@ -15,12 +15,15 @@ if [ "$(id -u)" -eq 0 ]; then
   # screenshots' folder go through a folder of its own.
   own=$(mktemp -d)
   cp "$program" "$own/statepairs"
-  cp "$0" "$(dirname "$0")/runs_here.sh" "$own/"
+  # Laid out as in the tree, where the script finds its helpers.
+  mkdir -p "$own/linux/e2e" "$own/lib"
+  cp "$0" "$own/linux/e2e/"
+  cp "$(dirname "$0")/../../lib/runs_here.sh" "$own/lib/"
   mkdir "$own/out"
   chmod -R a+rX "$own"
   chown nobody "$own/out"
   setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env \
-    env PATH="$PATH" bash "$own/sway_test.sh" "$own/statepairs" "$own/out"
+    env PATH="$PATH" bash "$own/linux/e2e/sway_test.sh" "$own/statepairs" "$own/out"
   status=$?
   cp "$own"/out/*.png "$out/" 2>/dev/null
   rm -rf "$own"

@@ -6,13 +6,13 @@
 # Screenshots of each case go to OUT.
 # usage: tiling_test.sh STATEPAIRS DRIVERS OUT   (DRIVERS: the folder of black_corners and co.)
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
-. "$(dirname "$0")/own_session_bus.sh" "$0" "$@"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/own_session_bus.sh" "$0" "$@"
 program=$1 drivers=$2 out=$3
 mkdir -p "$out"
 atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$pid" "$@"; }
 # For the work folder, fail() and close_desktop; the desktop is opened here, with i3.
-. "$(dirname "$0")/openbox_desktop.sh"
+. "$(dirname "$0")/../../lib/openbox_desktop.sh"
 
 open_tiling_desktop() {
   local size=$1 dpi=$2 log=$3

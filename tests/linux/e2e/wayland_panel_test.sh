@@ -6,7 +6,7 @@
 # output go to OUT.
 # usage: wayland_panel_test.sh STATEPAIRS OUT
 set -uo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
 program=$1 out=$2
 mkdir -p "$out"
 runtime=$(mktemp -d)
@@ -21,7 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-. "$(dirname "$0")/wait.sh"
+. "$(dirname "$0")/../../lib/wait.sh"
 
 # The size the compositor last gave the window, "WIDTH HEIGHT", once it gave one.
 configured() {

@@ -5,7 +5,7 @@
 # The client's protocol log (WAYLAND_DEBUG) shows what it asked the compositor for.
 # usage: wayland_test.sh STATEPAIRS DRIVERS APP_ID
 set -euo pipefail
-. "$(dirname "$0")/runs_here.sh" "$1"
+. "$(dirname "$0")/../../lib/runs_here.sh" "$1"
 program=$1 drivers=$2 app_id=$3
 runtime=$(mktemp -d)
 chmod 700 "$runtime"

@@ -9,4 +9,4 @@ wait_for() {
   done
 }
 
-. "$(dirname "${BASH_SOURCE[0]}")/../../program_window.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/program_window.sh"

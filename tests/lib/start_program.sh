@@ -2,7 +2,7 @@
 # own run() (its wine-run with its prefix), ended after LIMIT seconds, and waits up to 30 s
 # for its window. It writes the program's process id to the file $pid_file, and sets runner
 # (the process running it) and window (its X window; empty when none showed).
-. "$(dirname "${BASH_SOURCE[0]}")/../program_window.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/program_window.sh"
 
 start_program() {
   run --timeout "$1" --pid-file "$pid_file" "$2" >/dev/null 2>&1 &
