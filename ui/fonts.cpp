@@ -4,8 +4,11 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QSyntaxHighlighter>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtGlobal>
+#include <algorithm>
+#include <memory>
 
 #include "shaping.h"
 
@@ -97,16 +100,25 @@ class KeycapsWhole : public QSyntaxHighlighter {
 }  // namespace
 
 void DrawEmojiWholeOnceEdited(QPlainTextEdit* box) {
-  QObject::connect(
-      box->document(), &QTextDocument::contentsChanged, box,
-      [box] {
+  auto watch = std::make_shared<QMetaObject::Connection>();
+  *watch = QObject::connect(
+      box->document(), &QTextDocument::contentsChange, box, [box, watch](int at, int, int added) {
+        // The program's own texts, the results among them, are plain Latin: only text from
+        // outside that needs shaping names the colour face.
+        QTextCursor range(box->document());
+        range.setPosition(at);
+        range.setPosition(std::min(at + added, box->document()->characterCount() - 1),
+                          QTextCursor::KeepAnchor);
+        if (!shaping::Needed(range.selectedText().replace(QChar::ParagraphSeparator, u' '))) {
+          return;
+        }
+        QObject::disconnect(*watch);
         // Only the families and the shaping: the size still follows the window's font.
         QFont families;
         families.setFamilies(QStringList{box->font().family()} + EmojiFaces());
         box->setFont(shaping::On(families));
         if (!EmojiFaces().isEmpty()) new KeycapsWhole(box->document(), EmojiFaces().first());
-      },
-      Qt::SingleShotConnection);
+      });
 }
 
 QFont Sans(double points) { return Font({"Arial", "Liberation Sans"}, points); }
