@@ -21,9 +21,8 @@ const QStringList& Installed() {
 }
 
 // The first of `families` that is installed, else the first. Qt would try the missing ones
-// through fontconfig's substitutes, a slow search at start-up: the first paint comes 4% later
-// when the families are handed to Qt as they are (66.0 against 61.9 ms; desktop_bench.sh
-// comparing the two builds, 150 rounds).
+// through fontconfig's substitutes, a slow search that held the first paint up
+// (bench/RESULTS.md).
 QString FirstInstalled(const QStringList& families) {
   for (const QString& family : families) {
     if (Installed().contains(family)) return family;
@@ -50,9 +49,8 @@ QFont Font(const QStringList& families, double points) {
   // Left to merge fallback fonts: both text boxes take whatever a user types or pastes, and
   // the credit line shows a folder's name, in any script. Qt looks for a fallback font only
   // when a character is missing from the chosen one, which the program's own texts never
-  // are; the first paint comes about 3% later than with merging off (desktop_bench.sh
-  // comparing the two builds, 150 rounds, twice). Unshaped, as the program's own texts need
-  // no shaping: what comes from outside is shaped where it shows (shaping.h).
+  // are. Unshaped, as the program's own texts need no shaping: what comes from outside is
+  // shaped where it shows (shaping.h).
   return shaping::Off(font);
 }
 
