@@ -57,19 +57,16 @@ int main(int argc, char* argv[]) {
   TForm1 Form1;
   if (geometry) Form1.UseGeometry(*geometry);
   AfterFirstPaint(&Form1, [&start_up, &application, &scheme] {
-    // The desktop's scheme where the toolkit reports none. Connecting to the session bus held
-    // the first paint up when asked before it, though the answer is not waited for; asked
-    // now, the answer comes a few milliseconds after the first paint from a running portal.
-    // A platform theme the user named follows the scheme by its own settings.
+    // The desktop's scheme where the toolkit reports none: asked before the first paint,
+    // connecting to the session bus held it up (bench/RESULTS.md). A platform theme the user
+    // named follows the scheme by its own settings.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
       desktop = &scheme;
       FollowDesktopAppearance(&application,
                               [&scheme](const DesktopAppearance& now) { scheme.Follow(now); });
     }
-    // Finding the icon in the theme and reading it (the image readers are looked up first)
-    // held the first paint up by about 13 ms of 68: desktop_bench.sh against a build that
-    // sets it before show, ratio 0.82 over 450 paired rounds. The desktop takes up an icon
-    // that comes a moment later. It is the theme's where installed, else the program's own.
+    // Finding the icon in the theme and reading it held the first paint up (bench/RESULTS.md);
+    // the desktop takes up an icon that comes a moment later. The theme's, else our own.
     QGuiApplication::setWindowIcon(QIcon::fromTheme(
         QString::fromLatin1(about::kAppId), QIcon(QStringLiteral(":/icons/statepairs-48.png"))));
     // Until the window is up, a display that goes away is the one thing worth saying: what

@@ -119,6 +119,5 @@ void CreditLine::FitText() {
                              ? lead + metrics.elidedText(address, Qt::ElideMiddle,
                                                          room - metrics.horizontalAdvance(lead))
                              : metrics.elidedText(fullText(), Qt::ElideMiddle, room);
-  const QString shown = Literal(fitted);
-  if (shown != text()) setText(shown);
+  setText(Literal(fitted));
 }

@@ -4,8 +4,11 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QSyntaxHighlighter>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtGlobal>
+#include <algorithm>
+#include <memory>
 
 #include "shaping.h"
 
@@ -18,9 +21,8 @@ const QStringList& Installed() {
 }
 
 // The first of `families` that is installed, else the first. Qt would try the missing ones
-// through fontconfig's substitutes, a slow search at start-up: the first paint comes 4% later
-// when the families are handed to Qt as they are (66.0 against 61.9 ms; desktop_bench.sh
-// comparing the two builds, 150 rounds).
+// through fontconfig's substitutes, a slow search that held the first paint up
+// (bench/RESULTS.md).
 QString FirstInstalled(const QStringList& families) {
   for (const QString& family : families) {
     if (Installed().contains(family)) return family;
@@ -47,9 +49,8 @@ QFont Font(const QStringList& families, double points) {
   // Left to merge fallback fonts: both text boxes take whatever a user types or pastes, and
   // the credit line shows a folder's name, in any script. Qt looks for a fallback font only
   // when a character is missing from the chosen one, which the program's own texts never
-  // are; the first paint comes about 3% later than with merging off (desktop_bench.sh
-  // comparing the two builds, 150 rounds, twice). Unshaped, as the program's own texts need
-  // no shaping: what comes from outside is shaped where it shows (shaping.h).
+  // are. Unshaped, as the program's own texts need no shaping: what comes from outside is
+  // shaped where it shows (shaping.h).
   return shaping::Off(font);
 }
 
@@ -97,16 +98,25 @@ class KeycapsWhole : public QSyntaxHighlighter {
 }  // namespace
 
 void DrawEmojiWholeOnceEdited(QPlainTextEdit* box) {
-  QObject::connect(
-      box->document(), &QTextDocument::contentsChanged, box,
-      [box] {
+  auto watch = std::make_shared<QMetaObject::Connection>();
+  *watch = QObject::connect(
+      box->document(), &QTextDocument::contentsChange, box, [box, watch](int at, int, int added) {
+        // The program's own texts, the results among them, are plain Latin: only text from
+        // outside that needs shaping names the colour face.
+        QTextCursor range(box->document());
+        range.setPosition(at);
+        range.setPosition(std::min(at + added, box->document()->characterCount() - 1),
+                          QTextCursor::KeepAnchor);
+        if (!shaping::Needed(range.selectedText().replace(QChar::ParagraphSeparator, u' '))) {
+          return;
+        }
+        QObject::disconnect(*watch);
         // Only the families and the shaping: the size still follows the window's font.
         QFont families;
         families.setFamilies(QStringList{box->font().family()} + EmojiFaces());
         box->setFont(shaping::On(families));
         if (!EmojiFaces().isEmpty()) new KeycapsWhole(box->document(), EmojiFaces().first());
-      },
-      Qt::SingleShotConnection);
+      });
 }
 
 QFont Sans(double points) { return Font({"Arial", "Liberation Sans"}, points); }

@@ -84,8 +84,7 @@ class TForm1 : public QWidget, public statepairs::View {
 
   Placement* placement = nullptr;
   scale::Scale current_scale;
-  // Memo2's next text, shown in one call when the caret is placed, as the view allows. A
-  // press then takes 0.25 ms against 1.46 ms with fifty appendPlainText calls, and 1.9 ms
-  // against 3.7 ms with its repaint (toggle_bench, medians of 3 runs of 10).
+  // Memo2's next text, shown in one call when the caret is placed, as the view allows: far
+  // quicker than fifty appendPlainText calls (bench/RESULTS.md).
   QString results;
 };

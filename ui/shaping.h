@@ -15,9 +15,7 @@ namespace shaping {
 bool Needed(QStringView text);
 
 // `font` drawing each character as its own glyph: no kerning, and no shaper set up for its
-// face. For the program's own texts: shaped, they held the first paint up by 3% (unshaped
-// over shaped 0.966 to 0.974 in five runs of desktop_bench.sh comparing the two builds, 300
-// rounds each).
+// face. For the program's own texts: shaped, they held the first paint up (bench/RESULTS.md).
 QFont Off(QFont font);
 
 // `font` shaping its text. On a font that sets nothing else, it sets shaping alone, so that

@@ -4,9 +4,7 @@
 
 // Loads the system's font configuration on a second thread while the application object
 // connects to the display; the first font the window asks for would otherwise load it on the
-// main thread. The first paint comes about 4 ms sooner, of some 60: desktop_bench.sh against a
-// build without it, median ratio 0.91 to 0.97 in three runs (750 paired rounds), where a
-// build against itself stays within 1.00 to 1.015.
+// main thread. It pays where other work keeps the machine busy (bench/RESULTS.md).
 class FontWarmUp {
  public:
   FontWarmUp();

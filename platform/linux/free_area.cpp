@@ -156,7 +156,7 @@ QRect FreeArea(const QScreen* screen) {
                              QSize(static_cast<int>(std::lround(monitor.width() * ratio)),
                                    static_cast<int>(std::lround(monitor.height() * ratio))));
   // One monitor from the start: the toolkit's area is that monitor's work area, and asking
-  // the panels would cost a third of a millisecond of each start.
+  // the panels would cost each start time (bench/RESULTS.md).
   const bool one_monitor = QGuiApplication::screens().size() < 2 && !monitors_changed;
   if (one_monitor) {
     // The toolkit rounds the work area's edges to the nearest of its pixels, which at a

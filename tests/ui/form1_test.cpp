@@ -728,6 +728,27 @@ TEST_F(Form1Test, PastedTextOfAnyScriptIsDrawn) {
   }
 }
 
+// The program's own texts, the results a press writes among them, and typed Latin keep the
+// program's font: the colour emoji face is named for a box only once text that needs shaping
+// arrives, as the toolkit lays the box out more slowly from then on.
+TEST_F(Form1Test, OnlyTextThatNeedsShapingNamesTheEmojiFace) {
+  const QString face = QStringLiteral("Noto Color Emoji");
+  if (!QFontDatabase::families().contains(face)) {
+    GTEST_SKIP() << "no " << qPrintable(face) << " installed";
+  }
+  QTest::mouseClick(ui->SearchBtn, Qt::LeftButton);
+  QTest::mouseClick(ui->SearchBtn, Qt::LeftButton);
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setFocus();
+    QTest::keyClicks(box, "typed");
+    Pasted(box, QStringLiteral("pasted\nlines"));
+    EXPECT_FALSE(box->font().families().contains(face)) << "named for the program's or Latin text";
+    Pasted(box, QString::fromUtf8("ok \U0001F44D"));
+    EXPECT_TRUE(box->font().families().contains(face)) << "not named for an emoji";
+  }
+}
+
 // Emoji sequences pasted into either box are drawn whole, each as one glyph of one face: a
 // thumb with its skin tone, a family joined by zero-width joiners, a flag. The test packages
 // hold the colour face, and Symbola, which has the thumb but not the sequence and splits it
