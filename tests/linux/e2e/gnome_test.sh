@@ -89,7 +89,7 @@ done
 desktop_shown || fail "the overview did not close (see $out/desktop.png)"
 
 . "$here/scheme_checks.sh"
-. "$here/window_measures.sh"
+. "$here/../../lib/window_measures.sh"
 interface() { gsettings set org.gnome.desktop.interface "$@"; }
 a11y() { gsettings set org.gnome.desktop.a11y.interface "$@"; }
 
