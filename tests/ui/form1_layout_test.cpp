@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "layout.h"
+#include "wait.h"
+#include "window_frame.h"
+
+#include "form1_fixture.h"
+
+namespace {
+
+// Fonts, fit and layout: the window at every resolution, screen and size.
+
+TEST_F(Form1Test, FontsResolveToInstalledFamilies) {
+  struct Case {
+    const QWidget* widget;
+    QStringList families;
+    bool bold, italic, underline;
+  };
+  const QStringList sans = {"Arial", "Liberation Sans"};
+  const Case cases[] = {
+      {ui->Memo1, sans, false, false, false},
+      {ui->Memo2, sans, false, false, false},
+      {ui->SearchBtn, sans, true, true, false},
+      {ui->StaticText1, sans, true, false, true},
+      {ui->DisplayLbl, {"Comic Sans MS", "Comic Neue"}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const QFontInfo info(c.widget->font());
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    EXPECT_TRUE(c.families.contains(info.family())) << info.family().toStdString();
+    EXPECT_EQ(info.bold(), c.bold);
+    EXPECT_EQ(info.italic(), c.italic);
+    EXPECT_EQ(info.underline(), c.underline);
+  }
+  EXPECT_EQ(form->font().pointSize(), 12);
+  EXPECT_EQ(ui->StaticText1->font().pointSize(), 10);
+}
+
+// Geometry in device pixels, the unit of the design at 120 pixels per inch.
+QRect DevicePixels(const QWidget* widget) {
+  const double ratio = widget->devicePixelRatioF();
+  const QRect r = widget->geometry();
+  return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
+               qRound(r.height() * ratio));
+}
+
+void ExpectNear(const QRect& actual, const QRect& expected, const char* what) {
+  EXPECT_NEAR(actual.x(), expected.x(), 1) << what;
+  EXPECT_NEAR(actual.y(), expected.y(), 1) << what;
+  EXPECT_NEAR(actual.width(), expected.width(), 1) << what;
+  EXPECT_NEAR(actual.height(), expected.height(), 1) << what;
+}
+
+// The screen's resolution comes from the test's environment; EXPECTED_DEVICE_SCALE says how
+// many device pixels one design pixel must become there.
+TEST_F(Form1Test, LayoutScalesWithTheScreen) {
+  const double scale = qEnvironmentVariable("EXPECTED_DEVICE_SCALE", "0.8").toDouble();
+  const auto design = [scale](const layout::Rect& r) {
+    return QRect(qRound(r.left * scale), qRound(r.top * scale), qRound(r.width * scale),
+                 qRound(r.height * scale));
+  };
+  ExpectNear(DevicePixels(form.get()),
+             QRect(DevicePixels(form.get()).topLeft(), design(layout::kClientArea).size()),
+             "client area");
+  ExpectNear(DevicePixels(ui->StaticText1), design(layout::kStaticText1), "StaticText1");
+  ExpectNear(DevicePixels(ui->Panel1), design(layout::kPanel1), "Panel1");
+  ExpectNear(DevicePixels(ui->SearchBtn), design(layout::kSearchBtn), "SearchBtn");
+  ExpectNear(DevicePixels(ui->Memo1), design(layout::kMemo1), "Memo1");
+  ExpectNear(DevicePixels(ui->Memo2), design(layout::kMemo2), "Memo2");
+  EXPECT_NEAR(DevicePixels(ui->DisplayLbl).x(), design(layout::kDisplayLbl).x(), 1);
+  EXPECT_NEAR(DevicePixels(ui->DisplayLbl).y(), design(layout::kDisplayLbl).y(), 1);
+  // The window sits in the middle of its screen, with the whole frame the system draws (on
+  // Windows the toolkit's frame geometry leaves out the resize borders), in device pixels.
+  const double ratio = form->devicePixelRatioF();
+  const QRectF screen(QPointF(form->screen()->availableGeometry().topLeft()) * ratio,
+                      QSizeF(form->screen()->availableGeometry().size()) * ratio);
+  const QRectF frame = SystemFrameRect(form->internalWinId())
+                           .value_or(QRect(form->frameGeometry().topLeft() * ratio,
+                                           form->frameGeometry().size() * ratio));
+  EXPECT_NEAR(frame.center().x(), screen.center().x(), ratio + 0.5);
+  EXPECT_NEAR(frame.center().y(), screen.center().y(), ratio + 0.5);
+}
+
+// Whatever the resolution says, the window is at least half its design and at most twice the
+// screen, in device pixels; run with absurd resolutions as well as ordinary ones.
+TEST_F(Form1Test, StaysUsableAtAnyResolution) {
+  const QRect window = DevicePixels(form.get());
+  const QSize screen = form->screen()->geometry().size() * form->devicePixelRatioF();
+  EXPECT_GE(window.width(), layout::kClientArea.width / 2);
+  EXPECT_GE(window.height(), layout::kClientArea.height / 2);
+  EXPECT_LE(window.width(), 2 * screen.width() + 1);
+  EXPECT_LE(window.height(), 2 * screen.height() + 1);
+  // The text keeps in step with the layout: the button's text still fits the button.
+  EXPECT_LE(ui->SearchBtn->fontMetrics().horizontalAdvance(ui->SearchBtn->text()),
+            ui->SearchBtn->width());
+}
+
+// Shrunk by the user as far as it goes, the window keeps the size of its layout at the
+// smallest scale, half the design in device pixels; laid out at that scale, no control then
+// covers another or is cut off. Run with absurd resolutions as well as ordinary ones: at 1 dpi
+// the layout is at that scale.
+TEST_F(Form1Test, StaysUsableWhenShrunkAsFarAsItGoes) {
+  form->resize(1, 1);
+  QTest::qWait(0);
+  const QRect window = DevicePixels(form.get());
+  // Within a window pixel, which at an absurd resolution is many device pixels.
+  const double pixel = std::max(1.0, form->devicePixelRatioF());
+  EXPECT_NEAR(window.width(), layout::kClientArea.width / 2.0, pixel);
+  EXPECT_NEAR(window.height(), layout::kClientArea.height / 2.0, pixel);
+  if (DevicePixels(ui->Memo1).width() > layout::kMemo1.width / 2 + 1) {
+    GTEST_SKIP() << "laid out above the smallest scale";
+  }
+  const QWidget* controls[] = {ui->SearchBtn, ui->Memo1, ui->Memo2, ui->DisplayLbl,
+                               ui->StaticText1};
+  const auto in_form = [this](const QWidget* widget) {
+    return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+  };
+  for (size_t a = 0; a < std::size(controls); ++a) {
+    const QRect area = in_form(controls[a]);
+    EXPECT_TRUE(form->rect().contains(area)) << controls[a]->objectName().toStdString();
+    for (size_t b = a + 1; b < std::size(controls); ++b) {
+      EXPECT_FALSE(area.intersects(in_form(controls[b])))
+          << controls[a]->objectName().toStdString() << " and "
+          << controls[b]->objectName().toStdString();
+    }
+  }
+}
+
+// Run on two screens of different pixel ratios (linux/): moved to the other one, the window
+// shrunk as far as it goes keeps the smallest layout's size there, half the design in device
+// pixels, not the one worked out on the screen it was made on.
+TEST_F(Form1Test, ShrinksNoFurtherOnAScreenOfAnotherRatio) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2) << "run on two screens of different pixel ratios";
+  QScreen* other = screens[0] == form->screen() ? screens[1] : screens[0];
+  ASSERT_NE(other->devicePixelRatio(), form->screen()->devicePixelRatio());
+  form->setScreen(other);
+  ASSERT_TRUE(WaitFor([&] { return form->screen() == other; },
+                      [&] { return form->screen()->name().toStdString(); }));
+  // Placed again there first.
+  Settle();
+  form->resize(1, 1);
+  Settle();
+  const QRect window = DevicePixels(form.get());
+  const double pixel = std::max(1.0, other->devicePixelRatio());
+  EXPECT_NEAR(window.width(), layout::kClientArea.width / 2.0, pixel);
+  EXPECT_NEAR(window.height(), layout::kClientArea.height / 2.0, pixel);
+}
+
+// Resized by the user or the window manager to any size down to the smallest, the window lays
+// its controls out for that size: none covers another or is cut off, the credit line runs
+// along the bottom and the button's text fits the button. Run at the design's resolution as
+// well, where the layout starts above the smallest scale and shrinking must re-fit it.
+TEST_F(Form1Test, ControlsNeverCoverEachOtherAtAnySize) {
+  const QSize started = form->size();
+  const QSize least = form->minimumSize();
+  const QSize sizes[] = {
+      started * 0.9,
+      {least.width(), started.height()},
+      {started.width(), least.height()},
+      {started.width() + 300, least.height() + 20},
+      {least.width() + 1, least.height() + 1},
+      least,
+      started * 0.75,
+      started,
+  };
+  const QWidget* controls[] = {ui->SearchBtn, ui->Memo1, ui->Memo2, ui->DisplayLbl,
+                               ui->StaticText1};
+  const auto in_form = [this](const QWidget* widget) {
+    return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+  };
+  for (const QSize& size : sizes) {
+    const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    SCOPED_TRACE(name);
+    form->resize(size);
+    ASSERT_EQ(form->size(), size.expandedTo(least));
+    EXPECT_TRUE(
+        WaitFor([this] { return ui->StaticText1->geometry().bottom() == form->rect().bottom(); },
+                [this] { return std::to_string(ui->StaticText1->geometry().bottom()); }));
+    for (size_t a = 0; a < std::size(controls); ++a) {
+      const QRect area = in_form(controls[a]);
+      EXPECT_TRUE(form->rect().contains(area)) << controls[a]->objectName().toStdString();
+      for (size_t b = a + 1; b < std::size(controls); ++b) {
+        EXPECT_FALSE(area.intersects(in_form(controls[b])))
+            << controls[a]->objectName().toStdString() << " and "
+            << controls[b]->objectName().toStdString();
+      }
+    }
+    EXPECT_EQ(ui->StaticText1->width(), form->width());
+    EXPECT_LE(ui->SearchBtn->fontMetrics().horizontalAdvance(ui->SearchBtn->text()),
+              ui->SearchBtn->width());
+  }
+}
+
+// In the intended fonts the puzzle fits its box; in larger ones a scroll bar reaches the rest.
+TEST_F(Form1Test, PuzzleScrollsOnlyWhenItDoesNotFit) {
+  QPlainTextEdit* memo = ui->Memo1;
+  EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+  QFont larger = memo->font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.5);
+  memo->setFont(larger);
+  EXPECT_TRUE(WaitFor([memo] { return memo->verticalScrollBar()->isVisible(); },
+                      [memo] { return "no bar, " + std::to_string(memo->height()) + " high"; }));
+  // Long lines wrap rather than scroll sideways.
+  EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+  memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+  const auto bottom_line = [memo] {
+    return memo->cursorForPosition(memo->viewport()->rect().bottomLeft() - QPoint(-1, 4))
+        .block()
+        .text();
+  };
+  EXPECT_TRUE(WaitFor([&] { return bottom_line().startsWith("and displaying"); },
+                      [&] { return bottom_line().toStdString(); }));
+}
+
+// Run on the offscreen platform's default 800 pixel wide screen, narrower than the design:
+// the window is made just narrow enough, its credit line and all, and centred. On a screen
+// the window fits it would prove nothing, so it fails there.
+TEST_F(Form1Test, StaysOnASmallScreen) {
+  const QRect screen = form->screen()->availableGeometry();
+  ASSERT_LT(screen.width(), 868) << "run on a screen narrower than the window at 96 dpi";
+  EXPECT_TRUE(screen.contains(form->frameGeometry()))
+      << form->frameGeometry().width() << "x" << form->frameGeometry().height();
+  EXPECT_EQ(form->frameGeometry().width(), screen.width());
+  EXPECT_TRUE(form->rect().contains(ui->StaticText1->geometry()));
+  EXPECT_EQ(form->frameGeometry().center().y(), screen.center().y());
+  // Shrunk with the window, the puzzle still reads as written: no line wrapped, no bar.
+  const QTextDocument* puzzle = ui->Memo1->document();
+  EXPECT_TRUE(WaitFor([puzzle] { return puzzle->lineCount() == puzzle->blockCount(); },
+                      [puzzle] {
+                        return std::to_string(puzzle->lineCount()) + " lines for " +
+                               std::to_string(puzzle->blockCount()) + " written";
+                      }));
+  Settle();
+  EXPECT_FALSE(ui->Memo1->verticalScrollBar()->isVisible());
+}
+
+// Fitted to a screen at 200%, every font is whole pixels of the toolkit, which the font
+// engine on Windows rounds to (half up) before it scales by the device pixel ratio; and the
+// puzzle reads as written. Run on such a screen; on one the window fits it proves nothing.
+TEST_F(Form1Test, FittedTextIsWholePixelsOfTheToolkit) {
+  ASSERT_GT(form->devicePixelRatioF(), 1) << "run on a screen with a device pixel ratio";
+  ASSERT_LT(form->height(), layout::kClientArea.height * 0.8) << "run where the window is fitted";
+  const double pixels_per_point = form->logicalDpiY() / 72.0;
+  for (const QWidget* control : std::initializer_list<const QWidget*>{
+           ui->Memo1, ui->Memo2, ui->SearchBtn, ui->StaticText1, ui->DisplayLbl}) {
+    const double pixels = control->font().pointSizeF() * pixels_per_point;
+    EXPECT_NEAR(pixels, std::round(pixels), 1e-6) << control->objectName().toStdString();
+  }
+  const QTextDocument* puzzle = ui->Memo1->document();
+  EXPECT_TRUE(WaitFor([puzzle] { return puzzle->lineCount() == puzzle->blockCount(); },
+                      [puzzle] {
+                        return std::to_string(puzzle->lineCount()) + " lines for " +
+                               std::to_string(puzzle->blockCount()) + " written";
+                      }));
+  Settle();
+  EXPECT_FALSE(ui->Memo1->verticalScrollBar()->isVisible());
+}
+
+TEST_F(Form1Test, HeadingIsSizedToItsText) {
+  const QSize standard = ui->DisplayLbl->size();
+  EXPECT_EQ(standard, ui->DisplayLbl->sizeHint());
+  QTest::mouseClick(ui->SearchBtn, Qt::LeftButton);
+  EXPECT_EQ(ui->DisplayLbl->size(), ui->DisplayLbl->sizeHint());
+  EXPECT_NE(ui->DisplayLbl->width(), standard.width());
+}
+
+TEST_F(Form1Test, ResizingGrowsPanelAndCreditLineOnly) {
+  const QWidget* inside[] = {ui->SearchBtn, ui->Memo1, ui->Memo2, ui->DisplayLbl};
+  QList<QRect> before;
+  for (const QWidget* w : inside) before.append(w->geometry());
+  const QSize old = form->size();
+  const QSize bigger = old + QSize(300, 200);
+  form->resize(bigger);
+  ASSERT_EQ(form->size(), bigger);
+  // The layout is done once the panel has grown.
+  EXPECT_TRUE(WaitFor([this] { return ui->Panel1->width() == form->width(); },
+                      [this] { return std::to_string(ui->Panel1->width()) + " wide panel"; }));
+  EXPECT_EQ(ui->Panel1->size(), QSize(bigger.width(), bigger.height() - ui->StaticText1->height()));
+  EXPECT_EQ(ui->StaticText1->width(), bigger.width());
+  EXPECT_EQ(ui->StaticText1->geometry().bottom(), form->rect().bottom());
+  for (size_t k = 0; k < std::size(inside); ++k) {
+    EXPECT_EQ(inside[k]->geometry(), before[static_cast<qsizetype>(k)])
+        << inside[k]->objectName().toStdString();
+  }
+}
+
+}  // namespace
