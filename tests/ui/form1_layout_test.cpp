@@ -66,6 +66,35 @@ void ExpectNear(const QRect& actual, const QRect& expected, const char* what) {
   EXPECT_NEAR(actual.height(), expected.height(), 1) << what;
 }
 
+// Within the window, no control covers another or is cut off.
+void ExpectNoControlCoversAnother(const QWidget& form, const Controls& ui) {
+  const QWidget* controls[] = {ui.SearchBtn, ui.Memo1, ui.Memo2, ui.DisplayLbl, ui.StaticText1};
+  const auto in_form = [&form](const QWidget* widget) {
+    return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+  };
+  for (size_t a = 0; a < std::size(controls); ++a) {
+    const QRect area = in_form(controls[a]);
+    EXPECT_TRUE(form.rect().contains(area)) << controls[a]->objectName().toStdString();
+    for (size_t b = a + 1; b < std::size(controls); ++b) {
+      EXPECT_FALSE(area.intersects(in_form(controls[b])))
+          << controls[a]->objectName().toStdString() << " and "
+          << controls[b]->objectName().toStdString();
+    }
+  }
+}
+
+// The puzzle reads as written: no line wrapped, no scroll bar.
+void ExpectPuzzleAsWritten(const QPlainTextEdit* memo) {
+  const QTextDocument* puzzle = memo->document();
+  EXPECT_TRUE(WaitFor([puzzle] { return puzzle->lineCount() == puzzle->blockCount(); },
+                      [puzzle] {
+                        return std::to_string(puzzle->lineCount()) + " lines for " +
+                               std::to_string(puzzle->blockCount()) + " written";
+                      }));
+  Settle();
+  EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+}
+
 // The screen's resolution comes from the test's environment; EXPECTED_DEVICE_SCALE says how
 // many device pixels one design pixel must become there.
 TEST_F(Form1Test, LayoutScalesWithTheScreen) {
@@ -125,20 +154,7 @@ TEST_F(Form1Test, StaysUsableWhenShrunkAsFarAsItGoes) {
   if (DevicePixels(ui->Memo1).width() > layout::kMemo1.width / 2 + 1) {
     GTEST_SKIP() << "laid out above the smallest scale";
   }
-  const QWidget* controls[] = {ui->SearchBtn, ui->Memo1, ui->Memo2, ui->DisplayLbl,
-                               ui->StaticText1};
-  const auto in_form = [this](const QWidget* widget) {
-    return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
-  };
-  for (size_t a = 0; a < std::size(controls); ++a) {
-    const QRect area = in_form(controls[a]);
-    EXPECT_TRUE(form->rect().contains(area)) << controls[a]->objectName().toStdString();
-    for (size_t b = a + 1; b < std::size(controls); ++b) {
-      EXPECT_FALSE(area.intersects(in_form(controls[b])))
-          << controls[a]->objectName().toStdString() << " and "
-          << controls[b]->objectName().toStdString();
-    }
-  }
+  ExpectNoControlCoversAnother(*form, *ui);
 }
 
 // Run on two screens of different pixel ratios (linux/): moved to the other one, the window
@@ -179,11 +195,6 @@ TEST_F(Form1Test, ControlsNeverCoverEachOtherAtAnySize) {
       started * 0.75,
       started,
   };
-  const QWidget* controls[] = {ui->SearchBtn, ui->Memo1, ui->Memo2, ui->DisplayLbl,
-                               ui->StaticText1};
-  const auto in_form = [this](const QWidget* widget) {
-    return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
-  };
   for (const QSize& size : sizes) {
     const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
     SCOPED_TRACE(name);
@@ -192,15 +203,7 @@ TEST_F(Form1Test, ControlsNeverCoverEachOtherAtAnySize) {
     EXPECT_TRUE(
         WaitFor([this] { return ui->StaticText1->geometry().bottom() == form->rect().bottom(); },
                 [this] { return std::to_string(ui->StaticText1->geometry().bottom()); }));
-    for (size_t a = 0; a < std::size(controls); ++a) {
-      const QRect area = in_form(controls[a]);
-      EXPECT_TRUE(form->rect().contains(area)) << controls[a]->objectName().toStdString();
-      for (size_t b = a + 1; b < std::size(controls); ++b) {
-        EXPECT_FALSE(area.intersects(in_form(controls[b])))
-            << controls[a]->objectName().toStdString() << " and "
-            << controls[b]->objectName().toStdString();
-      }
-    }
+    ExpectNoControlCoversAnother(*form, *ui);
     EXPECT_EQ(ui->StaticText1->width(), form->width());
     EXPECT_LE(ui->SearchBtn->fontMetrics().horizontalAdvance(ui->SearchBtn->text()),
               ui->SearchBtn->width());
@@ -239,15 +242,8 @@ TEST_F(Form1Test, StaysOnASmallScreen) {
   EXPECT_EQ(form->frameGeometry().width(), screen.width());
   EXPECT_TRUE(form->rect().contains(ui->StaticText1->geometry()));
   EXPECT_EQ(form->frameGeometry().center().y(), screen.center().y());
-  // Shrunk with the window, the puzzle still reads as written: no line wrapped, no bar.
-  const QTextDocument* puzzle = ui->Memo1->document();
-  EXPECT_TRUE(WaitFor([puzzle] { return puzzle->lineCount() == puzzle->blockCount(); },
-                      [puzzle] {
-                        return std::to_string(puzzle->lineCount()) + " lines for " +
-                               std::to_string(puzzle->blockCount()) + " written";
-                      }));
-  Settle();
-  EXPECT_FALSE(ui->Memo1->verticalScrollBar()->isVisible());
+  // Shrunk with the window, the puzzle still reads as written.
+  ExpectPuzzleAsWritten(ui->Memo1);
 }
 
 // Fitted to a screen at 200%, every font is whole pixels of the toolkit, which the font
@@ -262,14 +258,7 @@ TEST_F(Form1Test, FittedTextIsWholePixelsOfTheToolkit) {
     const double pixels = control->font().pointSizeF() * pixels_per_point;
     EXPECT_NEAR(pixels, std::round(pixels), 1e-6) << control->objectName().toStdString();
   }
-  const QTextDocument* puzzle = ui->Memo1->document();
-  EXPECT_TRUE(WaitFor([puzzle] { return puzzle->lineCount() == puzzle->blockCount(); },
-                      [puzzle] {
-                        return std::to_string(puzzle->lineCount()) + " lines for " +
-                               std::to_string(puzzle->blockCount()) + " written";
-                      }));
-  Settle();
-  EXPECT_FALSE(ui->Memo1->verticalScrollBar()->isVisible());
+  ExpectPuzzleAsWritten(ui->Memo1);
 }
 
 TEST_F(Form1Test, HeadingIsSizedToItsText) {
