@@ -4,14 +4,11 @@
 // and width; the window should cost no more of that than the plain box does.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPlainTextEdit>
 
-#include "form1.h"
+#include "window_bench.h"
 
 namespace {
-
-TForm1* form = nullptr;
 
 // Words, as pasted prose is, on one line.
 QString OneLine(benchmark::State& state) {
@@ -20,6 +17,7 @@ QString OneLine(benchmark::State& state) {
 }
 
 void BM_WindowRescale(benchmark::State& state) {
+  TForm1* form = &BenchWindow();
   auto* box = form->findChild<QPlainTextEdit*>("Memo1");
   box->setPlainText(OneLine(state));
   // Sizes that fit the layout to 0.8 and 0.7 of its design: each step a new scale.
@@ -37,7 +35,7 @@ void BM_WindowRescale(benchmark::State& state) {
 }
 
 void BM_PlainBoxRescale(benchmark::State& state) {
-  const auto* puzzle = form->findChild<QPlainTextEdit*>("Memo1");
+  const auto* puzzle = BenchWindow().findChild<QPlainTextEdit*>("Memo1");
   QPlainTextEdit box;
   box.setFont(puzzle->font());
   box.resize(puzzle->size() * 0.8);
@@ -73,17 +71,3 @@ BENCHMARK(BM_PlainBoxRescale)
     ->Iterations(4);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  TForm1 window;
-  window.show();
-  QApplication::processEvents();
-  form = &window;
-
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

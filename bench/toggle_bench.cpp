@@ -2,28 +2,29 @@
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "form1.h"
+#include "window_bench.h"
 
 namespace {
 
-TForm1* form = nullptr;
-QPushButton* button = nullptr;
+QPushButton* Button() { return BenchWindow().findChild<QPushButton*>("SearchBtn"); }
 
 // The press alone: the handler, the new text and the button's and heading's updates.
 void BM_Press(benchmark::State& state) {
+  QPushButton* button = Button();
   for (auto _ : state) button->click();
 }
 BENCHMARK(BM_Press)->Unit(benchmark::kMicrosecond);
 
 // The press and the repaint that shows it.
 void BM_PressAndPaint(benchmark::State& state) {
+  TForm1& form = BenchWindow();
+  QPushButton* button = Button();
   for (auto _ : state) {
     button->click();
-    form->repaint();
+    form.repaint();
   }
 }
 BENCHMARK(BM_PressAndPaint)->Unit(benchmark::kMicrosecond);
@@ -32,6 +33,7 @@ BENCHMARK(BM_PressAndPaint)->Unit(benchmark::kMicrosecond);
 // program, up to the platform's bridge.
 void BM_PressWhileReadAloud(benchmark::State& state) {
   QAccessible::setActive(true);
+  QPushButton* button = Button();
   for (auto _ : state) button->click();
   QAccessible::setActive(false);
 }
@@ -41,7 +43,7 @@ BENCHMARK(BM_PressWhileReadAloud)->Unit(benchmark::kMicrosecond);
 void BM_ReviewResultsLineByLine(benchmark::State& state) {
   QAccessible::setActive(true);
   QAccessibleTextInterface* text =
-      QAccessible::queryAccessibleInterface(form->findChild<QPlainTextEdit*>("Memo2"))
+      QAccessible::queryAccessibleInterface(BenchWindow().findChild<QPlainTextEdit*>("Memo2"))
           ->textInterface();
   for (auto _ : state) {
     int start = 0;
@@ -58,18 +60,3 @@ void BM_ReviewResultsLineByLine(benchmark::State& state) {
 BENCHMARK(BM_ReviewResultsLineByLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  TForm1 window;
-  window.show();
-  QApplication::processEvents();
-  form = &window;
-  button = window.findChild<QPushButton*>("SearchBtn");
-
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
