@@ -31,12 +31,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # How long a step may take, in seconds, before it counts as hung.
 limit=20
-# Insets, in pixels, from an object's extents on screen to the text it paints (legibility.h).
-read -r text_inset credit_inset results_right < <("$drivers/measure_legibility" --insets)
 # Lowest contrast ratio that reads (WCAG AA for body text).
 min_contrast=4.5
 
 . "$here/../../lib/wait.sh"
+. "$here/legibility.sh"
 
 # Runs the program with the given environment, its standard error as stderr_mode says: a log,
 # closed, or a pipe whose reader has gone.
@@ -248,24 +247,9 @@ scenario_texts_read_on_a_dark_scheme_and_back() {
       "$1" "$2" > "$theme/new.conf"
     mv "$theme/new.conf" "$theme/.config/qt6ct/qt6ct.conf"
   }
-  # Each text's area on screen, relative to the window, its frame left out.
-  texts() {
-    local t=$text_inset c=$credit_inset
-    echo "puzzle $((px - X + t)) $((py - Y + t)) $((pw - 2 * t)) $((ph - 2 * t))"
-    echo "button $((bx - X + t)) $((by - Y + t)) $((bw - 2 * t)) $((bh - 2 * t))"
-    echo "credit $((cx - X + c)) $((cy - Y + c)) $((cw - 2 * c)) $((ch - 2 * c))"
-    echo "heading $((lx - X)) $((ly - Y)) $lw $lh"
-    echo "results $((mx - X + t)) $((my - Y + t)) $((mw - results_right)) $((mh - 2 * t))"
-  }
   expect_readable() {
     shot "$out/$1.png"
-    local name ax ay aw ah ratio
-    while read -r name ax ay aw ah; do
-      ratio=$("$drivers/measure_legibility" "$out/$1.png" "$ax" "$ay" "$aw" "$ah")
-      echo "$1: $name $ratio:1"
-      awk -v r="$ratio" -v min="$min_contrast" 'BEGIN { exit !(r >= min) }' ||
-        fail "$1: the $name reads at only $ratio:1"
-    done < <(texts)
+    readable "$1" "$min_contrast"
   }
   credit_changed() {
     "$drivers/grab_screen" "$theme/now.png" "$cx" "$cy" "$cw" "$ch"

@@ -2,7 +2,7 @@
 # through the accessibility bus, and measures the colours of its window on screenshots.
 # Needs `here`, `program`, `drivers`, `out`, `limit` and `fail`, and wait.sh.
 
-read -r text_inset credit_inset results_right < <("$drivers/measure_legibility" --insets)
+. "$here/legibility.sh"
 read -r design_page _ < <("$drivers/page_colour" --design)
 
 find_control() { /usr/bin/python3 "$here/atspi.py" "$pid" find "$@"; }
@@ -42,15 +42,6 @@ find_controls() {
   read -r px py pw ph < <(find_control text "Puzzle statement")
   read -r mx my mw mh < <(find_control text "Standard State name abbreviations")
 }
-# Each text's area on screen, relative to the window, its frame left out.
-texts() {
-  local t=$text_inset c=$credit_inset
-  echo "puzzle $((px - X + t)) $((py - Y + t)) $((pw - 2 * t)) $((ph - 2 * t))"
-  echo "button $((bx - X + t)) $((by - Y + t)) $((bw - 2 * t)) $((bh - 2 * t))"
-  echo "credit $((cx - X + c)) $((cy - Y + c)) $((cw - 2 * c)) $((ch - 2 * c))"
-  echo "heading $((lx - X)) $((ly - Y)) $lw $lh"
-  echo "results $((mx - X + t)) $((my - Y + t)) $((mw - results_right)) $((mh - 2 * t))"
-}
 shot() {
   if [ "${XDG_SESSION_TYPE:-}" = wayland ]; then
     read -r WIDTH HEIGHT < <(/usr/bin/python3 "$here/gnome_shell.py" window "$out/$1.png")
@@ -74,13 +65,7 @@ designed() { [ "$(page puzzle | cut -d' ' -f1)" = "$design_page" ]; }
 # Every text reads at MINIMUM:1 or better on the screenshot NAME.
 expect_readable() {
   shot "$1"
-  local name ax ay aw ah ratio
-  while read -r name ax ay aw ah; do
-    ratio=$("$drivers/measure_legibility" "$out/$1.png" "$ax" "$ay" "$aw" "$ah")
-    echo "$1: $name $ratio:1"
-    awk -v r="$ratio" -v min="$2" 'BEGIN { exit !(r >= min) }' ||
-      fail "$1: the $name reads at only $ratio:1, under $2:1"
-  done < <(texts)
+  readable "$1" "$2"
 }
 # High contrast as the desktop paints it: the pages in its own black or white, no longer the
 # designed cream, and every text at 7:1 or better.
