@@ -18,7 +18,7 @@ if [ "$(id -u)" -eq 0 ]; then
   # Laid out as in the tree, where the script finds its helpers.
   mkdir -p "$own/linux/e2e" "$own/lib"
   cp "$0" "$own/linux/e2e/"
-  cp "$(dirname "$0")/../../lib/runs_here.sh" "$own/lib/"
+  cp "$(dirname "$0")/../../lib/"{runs_here,wait,program_window}.sh "$own/lib/"
   mkdir "$own/out"
   chmod -R a+rX "$own"
   chown nobody "$own/out"
@@ -43,14 +43,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+. "$(dirname "$0")/../../lib/wait.sh"
 
 # The output and the program's window from sway's tree, one line of numbers: the output's
 # width and height; the window's title bar and its box with the borders, each X Y WIDTH
