@@ -27,17 +27,8 @@ fail() {
 }
 # How long Orca may take to say something, in seconds, before it counts as never said.
 limit=15
-# hear WORDS: waits until Orca has said WORDS since the last key.
-hear() {
-  wait_for "$limit" has_said "$1" || fail "Orca never said \"$1\"; it said: $(said_since_mark)"
-}
 # said_in_order FIRST THEN: whether Orca has said FIRST and, after it, THEN since the last key.
 said_in_order() { [[ "$(said_since_mark)" == *"$1"*"$2"* ]]; }
-# key KEY...: keys as the person types them; what Orca then says is heard afresh.
-key() {
-  mark_said
-  xdotool key "$@"
-}
 
 rm -rf "$out/session" "$out/profile"
 trap 'kill ${browser:-} ${server:-} 2>/dev/null || true; wait ${browser:-} 2>/dev/null || true
@@ -70,13 +61,7 @@ browser=$!
 hear "Finished loading Find State abbreviaitions embedded in state names"
 hear "Search for embedded abbreviations push button"
 
-# A press says the new heading and what the button does now; a second one, back.
-key space
-hear "State abbreviations embedded in names"
-hear "Show standard state abbreviations list"
-key Return
-hear "Standard State name abbreviations"
-hear "Search for embedded abbreviations"
+hear_press_and_back
 
 # Into the results past the puzzle: their first line is heard before the second, Down's.
 key Tab

@@ -4,7 +4,8 @@
 # open_orca_session DIR [SETTING=VALUE...] starts it all and returns once Orca has said it is
 # on; its speech is then in $said_log, a line for each piece speech-dispatcher hands its voice.
 # Each SETTING=VALUE changes one of Orca's settings from its default, VALUE as Python writes it.
-# close_orca_session ends it. wait_for comes from wait.sh.
+# close_orca_session ends it. wait_for comes from wait.sh; `limit`, the seconds Orca may take
+# to say something, and `fail` from the test.
 
 orca_session_pids=()
 
@@ -71,3 +72,23 @@ said_since_mark() { tail -c +$((said_mark + 1)) "$said_log" | tr '\n' ' ' | tr -
 mark_said() { said_mark=$(wc -c <"$said_log"); }
 # has_said WORDS [-w]: whether Orca has said WORDS since the mark (with -w, as whole words).
 has_said() { said_since_mark | grep -qF ${2:-} -- "$1"; }
+# hear WORDS: waits until Orca has said WORDS since the last key.
+hear() {
+  wait_for "$limit" has_said "$1" || fail "Orca never said \"$1\"; it said: $(said_since_mark)"
+}
+# key KEY...: keys as the person types them; what Orca then says is heard afresh.
+key() {
+  mark_said
+  xdotool key "$@"
+}
+
+# Space and Return on the focused button: each press says the new heading and what the button
+# does now, the second back to the first.
+hear_press_and_back() {
+  key space
+  hear "State abbreviations embedded in names"
+  hear "Show standard state abbreviations list"
+  key Return
+  hear "Standard State name abbreviations"
+  hear "Search for embedded abbreviations"
+}

@@ -49,19 +49,10 @@ stop() {
   kill -TERM "$pid"
   wait "$pid" || true
 }
-# hear WORDS: waits until Orca has said WORDS since the last key.
-hear() {
-  wait_for "$limit" has_said "$1" || fail "Orca never said \"$1\"; it said: $(said_since_mark)"
-}
 # unheard WORDS: Orca has not said WORDS, as whole words, since the last key (checked after
 # what it did say).
 unheard() {
   if has_said "$1" -w; then fail "Orca said \"$1\": $(said_since_mark)"; fi
-}
-# key KEY...: keys as the person types them; what Orca then says is heard afresh.
-key() {
-  mark_said
-  xdotool key "$@"
 }
 # holding MODIFIER KEY: KEY with MODIFIER held down, until `letting_go MODIFIER`. Orca takes a
 # key for what the modifiers are as it presents the key's result, not as it was pressed: one
@@ -107,12 +98,7 @@ scenario_walk() {
 # Space and Return on the button say the new heading and what the button does now.
 scenario_press_and_back() {
   start
-  key space
-  hear "State abbreviations embedded in names"
-  hear "Show standard state abbreviations list"
-  key Return
-  hear "Standard State name abbreviations"
-  hear "Search for embedded abbreviations"
+  hear_press_and_back
   stop
 }
 
