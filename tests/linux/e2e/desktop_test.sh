@@ -7,13 +7,7 @@
 #        desktop_test.sh --list                                   (the scenarios' names)
 set -euo pipefail
 
-# The scenarios: this script's scenario_* functions, in the order they are written; each is
-# a CTest entry of its own.
-scenarios() { sed -n 's/^scenario_\([a-z0-9_]*\)() {.*/\1/p' "$0"; }
-if [ "${1:-}" = --list ]; then
-  scenarios
-  exit 0
-fi
+. "$(dirname "$0")/../../lib/named_cases.sh" scenario "$@"
 if [ "${1:-}" != --inside ]; then
   . "$(dirname "$0")/../../lib/runs_here.sh" "$1"
   mkdir -p "$3"
@@ -24,7 +18,7 @@ fi
 shift
 program=$1 drivers=$2 screenshots=$3
 shift 3
-[ $# -gt 0 ] || set -- $(scenarios)
+[ $# -gt 0 ] || set -- $(cases)
 here=$(dirname "$0")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -335,7 +329,7 @@ chmod +x "$stubs/xdg-open"
 export PATH="$stubs:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # One written in another form would have no CTest entry.
-unlisted=$(comm -13 <(scenarios | sort) <(declare -F | sed -n 's/^declare -f scenario_//p' | sort))
+unlisted=$(unlisted_cases)
 [ -z "$unlisted" ] || fail "scenarios --list leaves out: $unlisted (write them as name() {)"
 for scenario in "$@"; do
   declare -F "scenario_$scenario" >/dev/null || fail "no scenario $scenario (see --list)"

@@ -7,11 +7,7 @@
 #        gnome_test.sh --list
 set -euo pipefail
 
-cases() { sed -n 's/^case_\([a-z0-9_]*\)() {.*/\1/p' "$0"; }
-if [ "${1:-}" = --list ]; then
-  cases
-  exit 0
-fi
+. "$(dirname "$0")/../../lib/named_cases.sh" case "$@"
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != --inside ]; then
   . "$here/../../lib/runs_here.sh" "$1"

@@ -7,11 +7,7 @@
 #        orca_test.sh --list                          (the scenarios' names)
 set -euo pipefail
 
-scenarios() { sed -n 's/^scenario_\([a-z0-9_]*\)() {.*/\1/p' "$0"; }
-if [ "${1:-}" = --list ]; then
-  scenarios
-  exit 0
-fi
+. "$(dirname "$0")/../../lib/named_cases.sh" scenario "$@"
 if [ "${1:-}" != --inside ]; then
   . "$(dirname "$0")/../../lib/runs_here.sh" "$1"
   mkdir -p "$2"
@@ -27,7 +23,7 @@ fi
 shift
 program=$(realpath "$1") results=$(realpath "$2")
 shift 2
-[ $# -gt 0 ] || set -- $(scenarios)
+[ $# -gt 0 ] || set -- $(cases)
 here=$(dirname "$0")
 . "$here/../../lib/wait.sh"
 . "$here/orca_session.sh"
@@ -149,7 +145,7 @@ scenario_flat_review() {
   stop
 }
 
-unlisted=$(comm -13 <(scenarios | sort) <(declare -F | sed -n 's/^declare -f scenario_//p' | sort))
+unlisted=$(unlisted_cases)
 [ -z "$unlisted" ] || fail "scenarios --list leaves out: $unlisted (write them as name() {)"
 for scenario in "$@"; do
   declare -F "scenario_$scenario" >/dev/null || fail "no scenario $scenario (see --list)"
