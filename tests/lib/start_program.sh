@@ -19,3 +19,12 @@ end_started_program() {
     wait "$runner" 2>/dev/null || true
   fi
 }
+
+# close_program: closes the copy start_program started as Windows closes a program's windows
+# when asked to, a WM_CLOSE to each, and fails unless it then ends with 0.
+close_program() {
+  local status=0
+  run --timeout 30 taskkill /im statepairs.exe >/dev/null
+  wait "$runner" || status=$?
+  [ "$status" -eq 0 ] || fail "the program exited with $status when closed"
+}

@@ -57,11 +57,7 @@ if [ -n "$grab" ]; then
   run "$grab" "Z:${target//\//\\}" "$X" "$Y" "$WIDTH" "$HEIGHT"
   echo "   screenshot: $screenshot"
 fi
-# Closed as Windows closes a program's windows when asked to: a WM_CLOSE to each.
-run --timeout 30 taskkill /im statepairs.exe >/dev/null
-status=0
-wait "$runner" || status=$?
-[ "$status" -eq 0 ] || fail "the program exited with $status when closed"
+close_program
 
 step "silent uninstall: $quiet"
 # The uninstaller copies itself away and returns at once; the copy removes the files.

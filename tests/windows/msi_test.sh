@@ -109,10 +109,7 @@ pid_file=$(mktemp)
 trap 'end_started_program; rm -f "$pid_file"' EXIT
 start_program 60 "$folder\\statepairs.exe"
 [ -n "$window" ] || fail "the installed program showed no window"
-run --timeout 30 taskkill /im statepairs.exe >/dev/null
-status=0
-wait "$runner" || status=$?
-[ "$status" -eq 0 ] || fail "the program exited with $status when closed"
+close_program
 
 step "msiexec /x $(basename "$other") /qn"
 msiexec 0 /x "$(windows_path "$other")" /qn

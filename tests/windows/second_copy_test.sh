@@ -31,8 +31,5 @@ count=$(program_window_count) || fail "no walk of the window tree got through"
 [ "$count" -eq 1 ] || fail "$count windows, not the first copy's alone"
 echo "   ended with 0; one window, the first copy's"
 
-run --timeout 30 taskkill /im statepairs.exe >/dev/null
-status=0
-wait "$runner" || status=$?
-[ "$status" -eq 0 ] || fail "the first copy exited with $status when closed"
+close_program
 echo "passed: a second start ends with 0 and leaves the first copy's window alone on screen"

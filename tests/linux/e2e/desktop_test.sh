@@ -328,11 +328,8 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened.log"\n' "$stubs" > "$stubs
 chmod +x "$stubs/xdg-open"
 export PATH="$stubs:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# One written in another form would have no CTest entry.
-unlisted=$(unlisted_cases)
-[ -z "$unlisted" ] || fail "scenarios --list leaves out: $unlisted (write them as name() {)"
+check_cases "$@"
 for scenario in "$@"; do
-  declare -F "scenario_$scenario" >/dev/null || fail "no scenario $scenario (see --list)"
   out=$screenshots/$scenario
   rm -rf "$out"
   mkdir -p "$out"

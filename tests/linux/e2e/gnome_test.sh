@@ -15,10 +15,8 @@ if [ "${1:-}" != --inside ]; then
   # A session of its own: home, settings and runtime folder, so that dconf-service, which the
   # bus starts, keeps the settings there; and a system bus of its own, which the shell asks
   # for its login manager and does without if nothing answers there.
-  session=$(mktemp -d)
+  . "$here/own_session.sh"
   trap 'kill "$system_bus" 2>/dev/null || true; rm -rf "$session"' EXIT
-  mkdir -p "$session/home" "$session/config" "$session/runtime"
-  chmod 700 "$session/runtime"
   dbus-daemon --session --address="unix:path=$session/system_bus" --nofork --nopidfile \
     >/dev/null 2>&1 &
   system_bus=$!
@@ -30,9 +28,7 @@ if [ "${1:-}" != --inside ]; then
   type=x11
   case $4 in wayland_*) type=wayland ;; esac
   status=0
-  HOME=$session/home XDG_CONFIG_HOME=$session/config XDG_RUNTIME_DIR=$session/runtime \
-    XDG_CACHE_HOME=$session/home/.cache XDG_DATA_HOME=$session/home/.local/share \
-    XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=$type XDG_SESSION_DESKTOP=gnome \
+  in_session env XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=$type XDG_SESSION_DESKTOP=gnome \
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$session/system_bus" \
     "$here/../../lib/private-desktop" --log "$3/gnome-$4/xvfb.log" --screen "$screen" --portal "$0" --inside "$@" ||
     status=$?
@@ -180,7 +176,7 @@ case_wayland_dark_at_start() {
 case_wayland_dark_live_and_back() { case_dark_live_and_back; }
 case_wayland_high_contrast_live() { case_high_contrast_live; }
 
-declare -F "case_$case" >/dev/null || fail "no case $case (see --list)"
+check_cases "$case"
 echo "== gnome $case"
 "case_$case"
 kill -TERM "$pid"

@@ -13,14 +13,11 @@ if [ "${1:-}" != --inside ]; then
   mkdir -p "$3/kde-$4"
   # Home, settings and runtime folder of its own, where the portal and the program read
   # kdeglobals.
-  session=$(mktemp -d)
+  . "$here/own_session.sh"
   trap 'rm -rf "$session"' EXIT
-  mkdir -p "$session/home" "$session/config" "$session/runtime"
-  chmod 700 "$session/runtime"
   status=0
-  HOME=$session/home XDG_CONFIG_HOME=$session/config XDG_RUNTIME_DIR=$session/runtime \
-    XDG_CACHE_HOME=$session/home/.cache XDG_DATA_HOME=$session/home/.local/share \
-    XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 XDG_SESSION_TYPE=x11 \
+  in_session env XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 \
+    XDG_SESSION_TYPE=x11 \
     "$here/../../lib/private-desktop" --log "$3/kde-$4/xvfb.log" --portal "$0" --inside "$@" ||
     status=$?
   exit "$status"
@@ -75,7 +72,7 @@ case_breeze_dark_live_and_back() {
   expect_readable breeze-again 4.5
 }
 
-declare -F "case_$case" >/dev/null || fail "no case $case (see --list)"
+check_cases "$case"
 echo "== kde $case"
 "case_$case"
 kill -TERM "$pid"

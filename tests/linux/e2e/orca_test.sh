@@ -145,10 +145,8 @@ scenario_flat_review() {
   stop
 }
 
-unlisted=$(unlisted_cases)
-[ -z "$unlisted" ] || fail "scenarios --list leaves out: $unlisted (write them as name() {)"
+check_cases "$@"
 for scenario in "$@"; do
-  declare -F "scenario_$scenario" >/dev/null || fail "no scenario $scenario (see --list)"
   out=$results/$scenario
   rm -rf "$out"
   mkdir -p "$out"
