@@ -6,16 +6,12 @@
 # The date: SOURCE_DATE_EPOCH when given; else the commit checked out; else, in an archive
 # made by git archive, the commit's date that about/source-date.txt was filled in with.
 get_filename_component(statepairs_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+include("${CMAKE_CURRENT_LIST_DIR}/OwnCheckout.cmake")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(STATEPAIRS_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 else()
-  execute_process(COMMAND git -C "${statepairs_root}" rev-parse --show-toplevel
-    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE not_git ERROR_QUIET)
-  if(NOT not_git AND top)
-    file(REAL_PATH "${top}" top)
-    file(REAL_PATH "${statepairs_root}" root)
-  endif()
-  if(NOT not_git AND top STREQUAL root)
+  statepairs_own_checkout("${statepairs_root}" checkout)
+  if(checkout)
     execute_process(COMMAND git -C "${statepairs_root}" log -1 --format=%ct HEAD
       OUTPUT_VARIABLE STATEPAIRS_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
   else()

@@ -3,13 +3,9 @@
 # source-commit.txt was filled in with.
 # Reads SOURCE_DIR, IN (the notices with the commit left to fill in) and OUT.
 set(STATEPAIRS_COMMIT_NOTE "")
-execute_process(COMMAND git -C "${SOURCE_DIR}" rev-parse --show-toplevel
-  OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE not_git ERROR_QUIET)
-if(NOT not_git AND top)
-  file(REAL_PATH "${top}" top)
-  file(REAL_PATH "${SOURCE_DIR}" source)
-endif()
-if(NOT not_git AND top STREQUAL source)
+include("${SOURCE_DIR}/cmake/OwnCheckout.cmake")
+statepairs_own_checkout("${SOURCE_DIR}" checkout)
+if(checkout)
   execute_process(COMMAND git -C "${SOURCE_DIR}" rev-parse HEAD
     OUTPUT_VARIABLE STATEPAIRS_COMMIT OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND git -C "${SOURCE_DIR}" status --porcelain --untracked-files=no
