@@ -23,16 +23,23 @@ measure_window() {
   FRAME="$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
+# measured AREA: measures window $window, and reads AREA ("X Y WIDTH HEIGHT"), FRAME and
+# CLIENT into ax ay aw ah, fx fy fw fh and cx cy cw ch, which the caller makes local; sets WHY
+# when the window is not framed yet.
+measured() {
+  measure_window "$window" || { WHY="not framed yet"; return 1; }
+  read -r ax ay aw ah <<<"$1"
+  read -r fx fy fw fh <<<"$FRAME"
+  read -r cx cy cw ch <<<"$CLIENT"
+}
+
 # Whether window $window is placed as it should be on a screen of $size (WIDTHxHEIGHT) whose
 # free area is $WORKAREA, at $dpi, for a design of $design_w by $design_h; sets WHY when not,
 # and MAXIMISED.
 placed_well() {
-  measure_window "$window" || { WHY="not framed yet"; return 1; }
   local sw sh ax ay aw ah fx fy fw fh cx cy cw ch
+  measured "$WORKAREA" || return 1
   read -r sw sh <<<"${size/x/ }"
-  read -r ax ay aw ah <<<"$WORKAREA"
-  read -r fx fy fw fh <<<"$FRAME"
-  read -r cx cy cw ch <<<"$CLIENT"
   WHY="frame $FRAME, client $CLIENT, free area $WORKAREA, design ${design_w}x$design_h"
   # Inside the free area, so inside the screen.
   [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] && [ $((fx + fw)) -le $((ax + aw)) ] &&

@@ -32,11 +32,8 @@ reachable() {
 
 # Whether the window as measured is where and as large as it should be; sets WHY when not.
 placed_well() {
-  measure_window "$window" || { WHY="not framed yet"; return 1; }
   local ax ay aw ah fx fy fw fh cx cy cw ch
-  read -r ax ay aw ah <<<"$WORKAREA"
-  read -r fx fy fw fh <<<"$FRAME"
-  read -r cx cy cw ch <<<"$CLIENT"
+  measured "$WORKAREA" || return 1
   FITS=no
   [ $((design_w + fw - cw)) -le "$aw" ] && [ $((design_h + fh - ch)) -le "$ah" ] && FITS=yes
   WHY="frame $FRAME, client $CLIENT, available area $WORKAREA, design ${design_w}x$design_h"

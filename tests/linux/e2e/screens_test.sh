@@ -55,11 +55,8 @@ closing() {
 # Whether the window is fitted and centred in AREA ("X Y WIDTH HEIGHT"), its frame wholly
 # inside: the design's size where that fits, else one side filling the area. Sets WHY.
 fitted_in() {
-  measure_window "$window" || { WHY="not framed yet"; return 1; }
   local ax ay aw ah fx fy fw fh cx cy cw ch
-  read -r ax ay aw ah <<<"$1"
-  read -r fx fy fw fh <<<"$FRAME"
-  read -r cx cy cw ch <<<"$CLIENT"
+  measured "$1" || return 1
   WHY="frame $FRAME, client $CLIENT, area $1, design ${design_w}x$design_h"
   [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] && [ $((fx + fw)) -le $((ax + aw)) ] &&
     [ $((fy + fh)) -le $((ay + ah)) ] || { WHY="not inside the area: $WHY"; return 1; }
@@ -76,11 +73,8 @@ fitted_in() {
 # Whether the window, SIZE ("WIDTH HEIGHT") as the user left it, has its title bar in AREA:
 # the frame inside it, or where it is larger, at its top left corner.
 in_reach() {
-  measure_window "$window" || { WHY="not framed yet"; return 1; }
   local ax ay aw ah fx fy fw fh cx cy cw ch
-  read -r ax ay aw ah <<<"$1"
-  read -r fx fy fw fh <<<"$FRAME"
-  read -r cx cy cw ch <<<"$CLIENT"
+  measured "$1" || return 1
   WHY="frame $FRAME, client $CLIENT, area $1"
   [ "$cw $ch" = "$2" ] || { WHY="not the size the user left, $2: $WHY"; return 1; }
   [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] || { WHY="title bar off the area: $WHY"; return 1; }
