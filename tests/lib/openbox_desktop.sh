@@ -67,3 +67,26 @@ close_desktop() {
 }
 
 root_has() { xprop -root "$1" 2>/dev/null | grep -qF -- "$2"; }
+
+# start_and_place NAME [VAR=VALUE...]: starts $program with the settings given and the
+# accessibility bridge on, its standard error in $work/stderr, and waits until its window
+# ($window) is placed well (placed_well); where it is not, fails, naming NAME, and returns 1.
+start_and_place() {
+  local name=$1
+  shift
+  env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" "$program" 2>"$work/stderr" &
+  pid=$!
+  window=$(program_window 20 "$pid")
+  if [ -z "$window" ]; then
+    fail "$name: no window within 20 s: $(head -c 300 "$work/stderr")"
+    return 1
+  fi
+  wait_for 10 placed_well || { fail "$name: $WHY"; return 1; }
+}
+# puzzle_unscrolled NAME: the puzzle shows no scroll bar; fails, naming NAME, where it does.
+puzzle_unscrolled() {
+  local bars
+  bars=$(/usr/bin/python3 "$(dirname "$0")/atspi.py" "$pid" showing text "Puzzle statement" \
+    "scroll bar")
+  [ "$bars" = 0 ] || fail "$1: the puzzle shows ${bars:-an unknown number of} scroll bars"
+}

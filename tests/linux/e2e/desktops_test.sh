@@ -99,20 +99,11 @@ for row in "${cases[@]}"; do
   name="$desktop on $size at $dpi dpi"
   read -r _ _ _ design_w design_h < <("$drivers/design_geometry" "$dpi" | grep '^client ')
   "open_$kind" "$size" "$dpi" $panel || { fail "$name: no desktop"; end_xfce; close_desktop; continue; }
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/stderr" &
-  pid=$!
-  window=$(program_window 20 "$pid")
-  if [ -z "$window" ]; then
-    fail "$name: no window within 20 s: $(head -c 300 "$work/stderr")"
-  elif wait_for 10 placed_well; then
+  if start_and_place "$name"; then
     echo "ok: $name: $WHY, maximised: $MAXIMISED"
     [ "$MAXIMISED" = "$([ "$sized" = maximised ] && echo yes || echo no)" ] ||
       fail "$name: maximised: $MAXIMISED, where the window manager's rule is $sized"
-    bars=$(/usr/bin/python3 "$(dirname "$0")/atspi.py" "$pid" showing text "Puzzle statement" \
-      "scroll bar")
-    [ "$bars" = 0 ] || fail "$name: the puzzle shows ${bars:-an unknown number of} scroll bars"
-  else
-    fail "$name: $WHY"
+    puzzle_unscrolled "$name"
   fi
   "$drivers/grab_screen" "$out/$desktop-$size-${dpi}dpi.png"
   kill "$pid" 2>/dev/null

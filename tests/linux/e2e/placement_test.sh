@@ -93,21 +93,10 @@ for row in "${cases[@]}"; do
   # Half the design, the smallest the window is made.
   read -r _ _ _ smallest_w smallest_h < <("$drivers/design_geometry" 60 | grep '^client ')
   open_desktop "$size" "$dpi" "$drivers" "$work/xvfb.log" || { fail "$name: no desktop"; continue; }
-  env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ${setting:+"$setting"} "$program" 2>"$work/stderr" &
-  pid=$!
-  window=$(program_window 20 "$pid")
-  if [ -z "$window" ]; then
-    fail "$name: no window within 20 s: $(head -c 300 "$work/stderr")"
-  elif wait_for 10 placed_well; then
+  if start_and_place "$name" ${setting:+"$setting"}; then
     echo "ok: $name: $WHY, fits: $FITS"
     # Made smaller with the window, the puzzle still fits its box: no scroll bar there.
-    if [ "$FITS" != "no, not even at the smallest scale" ]; then
-      bars=$(/usr/bin/python3 "$(dirname "$0")/atspi.py" "$pid" showing text "Puzzle statement" \
-        "scroll bar")
-      [ "$bars" = 0 ] || fail "$name: the puzzle shows ${bars:-an unknown number of} scroll bars"
-    fi
-  else
-    fail "$name: $WHY"
+    [ "$FITS" = "no, not even at the smallest scale" ] || puzzle_unscrolled "$name"
   fi
   shot=$out/placement-$size-${dpi}dpi${setting:+-${setting//[^A-Za-z0-9.=-]/}}.png
   "$drivers/grab_screen" "$shot"
