@@ -26,10 +26,9 @@ inline constexpr char kPuzzle[] =
 // The credit itself is about::kCredit, made from the program's facts.
 // Between the credit and the home page's address on the credit line.
 inline constexpr char kPageLead[] = " · Home page: ";
-// After the credit, for screen readers: what a press on the credit line does.
-inline constexpr char kCreditAction[] = " · opens the home page";
 
-// Names for screen readers of the parts that show no name of their own.
+// Names for screen readers of the parts that show no name of their own: the page's main
+// landmark, and the puzzle's text box on both.
 inline constexpr char kPanelName[] = "Puzzle and results";
 inline constexpr char kPuzzleName[] = "Puzzle statement";
 
