@@ -62,3 +62,22 @@ placed_well() {
   [ "$fw" -ge $((aw - 2 - toolkit_pixel)) ] || [ "$fh" -ge $((ah - 2 - toolkit_pixel)) ] ||
     [ "$cw" -eq "$design_w" ] || { WHY="smaller than it need be: $WHY"; return 1; }
 }
+
+# expect_placed NAME DPI MAXIMISED: starts the program at DPI on the desktop's screen of
+# $screen_w by $screen_h and fails unless placed_well finds it so in the area the desktop's
+# panels leave, and maximised or not as MAXIMISED (yes or no) says. The screen is taken either
+# way, as $out/NAME-SIZE-DPIdpi.png, to show what went wrong. Needs the desktop test's start,
+# fail, drivers and out.
+expect_placed() {
+  dpi=$2 size=${screen_w}x$screen_h
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  read -r _ _ _ design_w design_h < <("$drivers/design_geometry" "$dpi" | grep '^client ')
+  WORKAREA=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)
+  start
+  local placed=yes
+  wait_for 10 placed_well || placed=no
+  "$drivers/grab_screen" "$out/$1-$size-${dpi}dpi.png"
+  [ "$placed" = yes ] || fail "$size at $dpi dpi: $WHY"
+  echo "placed: $size at $dpi dpi: $WHY, maximised: $MAXIMISED"
+  [ "$MAXIMISED" = "$3" ] || fail "maximised: $MAXIMISED, where the desktop's rule is $3"
+}
