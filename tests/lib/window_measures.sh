@@ -46,8 +46,15 @@ placed_well() {
     [ $((fy + fh)) -le $((ay + ah)) ] && [ $((fy + fh)) -le "$sh" ] && [ $((fx + fw)) -le "$sw" ] ||
     { WHY="not inside the free area: $WHY"; return 1; }
   MAXIMISED=no
-  if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; then
+  local state toolkit_pixel=$(((dpi + 95) / 96))
+  state=$(xprop -id "$window" _NET_WM_STATE)
+  if grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state"; then
     MAXIMISED=yes
+    # Maximised in height alone, the window keeps the width it chose for the free area: no
+    # wider than the design at that area's height, to one of the toolkit's pixels.
+    grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" ||
+      [ $((cw * design_h)) -le $(((ah + toolkit_pixel) * design_w)) ] ||
+      { WHY="wider than the design at the free area's height: $WHY"; return 1; }
     return 0
   fi
   # Centred, to the toolkit's rounding.
@@ -58,7 +65,6 @@ placed_well() {
   local off=$(((cw * design_h - ch * design_w) / design_h))
   [ "${off#-}" -le 3 ] || { WHY="not the design's shape, ${off} pixels off in width: $WHY"; return 1; }
   # As large as fits: one side fills the free area, to one of the toolkit's pixels.
-  local toolkit_pixel=$(((dpi + 95) / 96))
   [ "$fw" -ge $((aw - 2 - toolkit_pixel)) ] || [ "$fh" -ge $((ah - 2 - toolkit_pixel)) ] ||
     [ "$cw" -eq "$design_w" ] || { WHY="smaller than it need be: $WHY"; return 1; }
 }

@@ -2,7 +2,7 @@
 # The window on KDE's own window manager, KWin (X11, on a private Xvfb), under Plasma's own
 # panel, with the desktop portal and its KDE backend on a session bus of the test's own: the
 # colour scheme as Plasma's settings change it, kdeglobals rewritten and the change announced,
-# measured on screenshots.
+# measured on screenshots; and the window placed in the area the panel leaves, at 200 %.
 # usage: kde_test.sh STATEPAIRS DRIVERS OUT CASE   (CASE: one of the case_* below)
 #        kde_test.sh --list
 set -euo pipefail
@@ -42,6 +42,8 @@ announce() {
 }
 
 scheme BreezeLight
+# At 200 %, as Plasma sets it, from the start: the panel is drawn at that scale too.
+case $case in placement_*) dpi=${case##*_} && echo "Xft.dpi: ${dpi%dpi}" | xrdb -merge ;; esac
 # KWin without compositing, which on Xvfb it draws on the processor: a screenshot then shows
 # what the window painted, not a composited frame that lags behind it under load.
 KWIN_COMPOSE=N kwin_x11 --replace >"$out/kwin.log" 2>&1 &
@@ -60,6 +62,7 @@ wait_for 60 panel_up || fail "Plasma's panel did not come up (see $out/plasmashe
 echo "the panel leaves $(work_area)"
 
 . "$here/scheme_checks.sh"
+. "$here/../../lib/window_measures.sh"
 
 # Breeze Dark chosen before the program starts.
 case_breeze_dark_at_start() {
@@ -83,6 +86,11 @@ case_breeze_dark_live_and_back() {
   expect_followed "switched back to Breeze" designed
   expect_readable breeze-again 4.5
 }
+
+# On a large screen at 200 %, the whole frame inside the area the panel leaves, not under the
+# panel. KWin, which does not tell the frame before it maps the window, finds the first size
+# too tall with its title bar and maximises the window vertically.
+case_placement_1920x1080_192dpi() { expect_placed kde-plasma 192 yes; }
 
 check_cases "$case"
 echo "== kde $case"
