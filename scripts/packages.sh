@@ -105,3 +105,6 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # The npm packages come through npm ci, from tests/web/engines/package-lock.json.
 WEB_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi python3-gi-cairo xvfb
   nodejs)
+# What the tests on KWin need for Plasma's own panel: its shell, and the desktop's layout that
+# puts the panel on the screen.
+KDE_PANEL_TEST_PACKAGES=(plasma-workspace plasma-desktop-data)

@@ -46,8 +46,15 @@ placed_well() {
     [ $((fy + fh)) -le $((ay + ah)) ] && [ $((fy + fh)) -le "$sh" ] && [ $((fx + fw)) -le "$sw" ] ||
     { WHY="not inside the free area: $WHY"; return 1; }
   MAXIMISED=no
-  if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; then
+  local state toolkit_pixel=$(((dpi + 95) / 96))
+  state=$(xprop -id "$window" _NET_WM_STATE)
+  if grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state"; then
     MAXIMISED=yes
+    # Maximised in height alone, the window keeps the width it chose for the free area: no
+    # wider than the design at that area's height, to one of the toolkit's pixels.
+    grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" ||
+      [ $((cw * design_h)) -le $(((ah + toolkit_pixel) * design_w)) ] ||
+      { WHY="wider than the design at the free area's height: $WHY"; return 1; }
     return 0
   fi
   # Centred, to the toolkit's rounding.
@@ -58,7 +65,25 @@ placed_well() {
   local off=$(((cw * design_h - ch * design_w) / design_h))
   [ "${off#-}" -le 3 ] || { WHY="not the design's shape, ${off} pixels off in width: $WHY"; return 1; }
   # As large as fits: one side fills the free area, to one of the toolkit's pixels.
-  local toolkit_pixel=$(((dpi + 95) / 96))
   [ "$fw" -ge $((aw - 2 - toolkit_pixel)) ] || [ "$fh" -ge $((ah - 2 - toolkit_pixel)) ] ||
     [ "$cw" -eq "$design_w" ] || { WHY="smaller than it need be: $WHY"; return 1; }
+}
+
+# expect_placed NAME DPI MAXIMISED: starts the program at DPI on the desktop's screen of
+# $screen_w by $screen_h and fails unless placed_well finds it so in the area the desktop's
+# panels leave, and maximised or not as MAXIMISED (yes or no) says. The screen is taken either
+# way, as $out/NAME-SIZE-DPIdpi.png, to show what went wrong. Needs the desktop test's start,
+# fail, drivers and out.
+expect_placed() {
+  dpi=$2 size=${screen_w}x$screen_h
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  read -r _ _ _ design_w design_h < <("$drivers/design_geometry" "$dpi" | grep '^client ')
+  WORKAREA=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)
+  start
+  local placed=yes
+  wait_for 10 placed_well || placed=no
+  "$drivers/grab_screen" "$out/$1-$size-${dpi}dpi.png"
+  [ "$placed" = yes ] || fail "$size at $dpi dpi: $WHY"
+  echo "placed: $size at $dpi dpi: $WHY, maximised: $MAXIMISED"
+  [ "$MAXIMISED" = "$3" ] || fail "maximised: $MAXIMISED, where the desktop's rule is $3"
 }

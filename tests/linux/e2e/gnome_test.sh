@@ -145,25 +145,11 @@ case_screen_reader_tree() {
   done
 }
 
-# placement DPI MAXIMISED: on a laptop's screen under the shell's own top bar, the whole frame
-# inside the area the bar leaves, centred, at the size asked for first with the frame known:
-# the shell had nothing to cut. MAXIMISED (yes or no) is whether the shell maximises it.
-placement() {
-  dpi=$1 size=${screen_w}x$screen_h
-  echo "Xft.dpi: $dpi" | xrdb -merge
-  read -r _ _ _ design_w design_h < <("$drivers/design_geometry" "$dpi" | grep '^client ')
-  WORKAREA=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)
-  start
-  local placed=yes
-  wait_for 10 placed_well || placed=no
-  # Taken either way, to show what went wrong.
-  "$drivers/grab_screen" "$out/gnome-shell-$size-${dpi}dpi.png"
-  [ "$placed" = yes ] || fail "$size at $dpi dpi: $WHY"
-  echo "placed: $size at $dpi dpi: $WHY, maximised: $MAXIMISED"
-  [ "$MAXIMISED" = "$2" ] || fail "maximised: $MAXIMISED, where the shell's rule is $2"
-}
-case_placement_1366x768_120dpi() { placement 120 no; }
-case_placement_1024x600_96dpi() { placement 96 no; }
+# On a laptop's screen under the shell's own top bar, the whole frame inside the area the bar
+# leaves, centred, at the size asked for first with the frame known: the shell had nothing to
+# cut, and does not maximise it.
+case_placement_1366x768_120dpi() { expect_placed gnome-shell 120 no; }
+case_placement_1024x600_96dpi() { expect_placed gnome-shell 96 no; }
 
 # On Wayland, the shell's screenshots of the window: the scheme at start and switched live.
 case_wayland_dark_at_start() {

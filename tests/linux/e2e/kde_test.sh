@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The window on KDE's own window manager, KWin (X11, on a private Xvfb), with the desktop
-# portal and its KDE backend on a session bus of the test's own: the colour scheme as Plasma's
-# settings change it, kdeglobals rewritten and the change announced, measured on screenshots.
+# The window on KDE's own window manager, KWin (X11, on a private Xvfb), under Plasma's own
+# panel, with the desktop portal and its KDE backend on a session bus of the test's own: the
+# colour scheme as Plasma's settings change it, kdeglobals rewritten and the change announced,
+# measured on screenshots; and the window placed in the area the panel leaves, at 200 %.
 # usage: kde_test.sh STATEPAIRS DRIVERS OUT CASE   (CASE: one of the case_* below)
 #        kde_test.sh --list
 set -euo pipefail
@@ -14,7 +15,7 @@ if [ "${1:-}" != --inside ]; then
   # Home, settings and runtime folder of its own, where the portal and the program read
   # kdeglobals.
   . "$here/own_session.sh"
-  trap 'rm -rf "$session"' EXIT
+  trap end_session EXIT
   status=0
   in_session env XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 \
     XDG_SESSION_TYPE=x11 \
@@ -41,13 +42,27 @@ announce() {
 }
 
 scheme BreezeLight
-kwin_x11 --replace >"$out/kwin.log" 2>&1 &
+# At 200 %, as Plasma sets it, from the start: the panel is drawn at that scale too.
+case $case in placement_*) dpi=${case##*_} && echo "Xft.dpi: ${dpi%dpi}" | xrdb -merge ;; esac
+# KWin without compositing, which on Xvfb it draws on the processor: a screenshot then shows
+# what the window painted, not a composited frame that lags behind it under load.
+KWIN_COMPOSE=N kwin_x11 --replace >"$out/kwin.log" 2>&1 &
 kwin=$!
-trap 'kill "${pid:-}" 2>/dev/null || true; kill "$kwin" 2>/dev/null || true; wait "$kwin" 2>/dev/null || true' EXIT
+trap 'kill "${pid:-}" "${shell:-}" "$kwin" 2>/dev/null || true; wait "$kwin" ${shell:-} 2>/dev/null || true' EXIT
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 60 wm_up || fail "KWin did not start (see $out/kwin.log)"
+# Plasma's desktop with its panel at the bottom of the screen, up once KWin's work area has
+# left room for it.
+plasmashell --no-respawn >"$out/plasmashell.log" 2>&1 &
+shell=$!
+work_area() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //; s/,//gp' | cut -d' ' -f1-4; }
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+panel_up() { read -r _ _ _ area_h < <(work_area) && [ "$area_h" -lt "$screen_h" ]; }
+wait_for 60 panel_up || fail "Plasma's panel did not come up (see $out/plasmashell.log)"
+echo "the panel leaves $(work_area)"
 
 . "$here/scheme_checks.sh"
+. "$here/../../lib/window_measures.sh"
 
 # Breeze Dark chosen before the program starts.
 case_breeze_dark_at_start() {
@@ -71,6 +86,11 @@ case_breeze_dark_live_and_back() {
   expect_followed "switched back to Breeze" designed
   expect_readable breeze-again 4.5
 }
+
+# On a large screen at 200 %, the whole frame inside the area the panel leaves, not under the
+# panel. KWin, which does not tell the frame before it maps the window, finds the first size
+# too tall with its title bar and maximises the window vertically.
+case_placement_1920x1080_192dpi() { expect_placed kde-plasma 192 yes; }
 
 check_cases "$case"
 echo "== kde $case"
