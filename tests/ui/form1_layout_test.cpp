@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -8,7 +9,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
+#include <QTextObjectInterface>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -289,4 +293,58 @@ TEST_F(Form1Test, ResizingGrowsPanelAndCreditLineOnly) {
   }
 }
 
+// Counts the layouts of the paragraph that ends with it: the text layout asks an inline object
+// its size each time it lays out the line the object is on.
+class LayoutCounter : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
+    ++asked;
+    return {1, 1};
+  }
+  void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+
+  int asked = 0;
+};
+
+// A long paste on one line, in either box, is laid out once when the window changes its scale,
+// not once for each of the font, the text margin and the box's size, each of which a box lays
+// a paragraph out again for.
+TEST_F(Form1Test, ARescaleLaysALongPasteOutOnce) {
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setPlainText(QStringLiteral("State names hold letter pairs ").repeated(1000));
+    QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
+    LayoutCounter counter;
+    const int counted = QTextFormat::UserObject + 1;
+    layout->registerHandler(counted, &counter);
+    QTextCharFormat object;
+    object.setObjectType(counted);
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString(QChar::ObjectReplacementCharacter), object);
+    box->repaint();
+    ASSERT_GT(counter.asked, 0) << "the text was not laid out";
+
+    const double points = box->font().pointSizeF();
+    counter.asked = 0;
+    form->resize(form->size() * 0.8);
+    Settle();
+    box->repaint();
+    ASSERT_NE(box->font().pointSizeF(), points) << "the window kept its scale";
+    const int rescaled = counter.asked;
+    // Laid out once more at the new scale, for what one layout asks.
+    counter.asked = 0;
+    QTextBlock paragraph = box->document()->firstBlock();
+    paragraph.clearLayout();
+    layout->blockBoundingRect(paragraph);
+    EXPECT_EQ(rescaled, counter.asked);
+    form->resize(form->size() / 0.8);
+  }
+}
+
 }  // namespace
+
+#include "form1_layout_test.moc"
