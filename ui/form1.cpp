@@ -191,7 +191,7 @@ void TForm1::ApplyScale(const scale::Scale& wanted) {
   SearchBtn->setGeometry(Design(layout::kSearchBtn));
   // Before the boxes' sizes: laid out with the new font when their size is set, not again.
   for (QPlainTextEdit* box : {Memo1, Memo2}) {
-    box->document()->setDocumentMargin(scale::TextMargin(wanted.layout));
+    text_box_layout::SetMargin(box, scale::TextMargin(wanted.layout));
   }
   const bool puzzle_needs_bar = FarTallerThanBox(Memo1);
   Memo1->setGeometry(Design(layout::kMemo1));

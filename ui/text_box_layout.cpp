@@ -2,6 +2,7 @@
 
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -34,6 +35,14 @@ void Install(QPlainTextEdit* box) {
   text->setDocumentLayout(new TextBoxLayout(text));
   // As the box set the one it made.
   text->documentLayout()->setPaintDevice(box->viewport());
+}
+
+void SetMargin(QPlainTextEdit* box, double pixels) {
+  // The document reports a new margin as a change of all its text: unheard, or the box would
+  // say its text changed, screen readers would be told it was all replaced, and what watches
+  // the text (the emoji faces' watch, the keycaps' highlighter) would go over all of it again.
+  const QSignalBlocker unheard(box->document());
+  box->document()->setDocumentMargin(pixels);
 }
 
 }  // namespace text_box_layout

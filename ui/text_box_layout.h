@@ -12,4 +12,7 @@ namespace text_box_layout {
 // Gives `box`, before it holds any text, the layout.
 void Install(QPlainTextEdit* box);
 
+// Sets the margin around the text of `box` to `pixels`, laid out when next needed.
+void SetMargin(QPlainTextEdit* box, double pixels);
+
 }  // namespace text_box_layout

@@ -345,6 +345,20 @@ TEST_F(Form1Test, ARescaleLaysALongPasteOutOnce) {
   }
 }
 
+// A rescale changes how the boxes' text is laid out, not the text: neither box says that its
+// text changed.
+TEST_F(Form1Test, ARescaleLeavesTheTextAsItWas) {
+  int changes = 0;
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&changes] { ++changes; });
+  }
+  const double points = ui->Memo1->font().pointSizeF();
+  form->resize(form->size() * 0.8);
+  Settle();
+  ASSERT_NE(ui->Memo1->font().pointSizeF(), points) << "the window kept its scale";
+  EXPECT_EQ(changes, 0);
+}
+
 }  // namespace
 
 #include "form1_layout_test.moc"
