@@ -189,7 +189,8 @@ void TForm1::ApplyScale(const scale::Scale& wanted) {
   bold_italic.setItalic(true);
   SearchBtn->setFont(bold_italic);
   SearchBtn->setGeometry(Design(layout::kSearchBtn));
-  // Before the boxes' sizes: laid out with the new font when their size is set, not again.
+  // Before the boxes' sizes, so that the new size lays their text out once, with the new font
+  // and margin (text_box_layout.h).
   for (QPlainTextEdit* box : {Memo1, Memo2}) {
     text_box_layout::SetMargin(box, scale::TextMargin(wanted.layout));
   }

@@ -3,10 +3,10 @@
 class QPlainTextEdit;
 
 // The text boxes' layout of their text. This Qt's own lays a document of one paragraph out at
-// once on every change of its font or margin, where it lays longer documents out when next
-// drawn or measured; a rescale changes the font, the margin and the width in turn, and so laid
-// a long paste on one line out once for each. This one waits for the first of them too, so that
-// a rescale that sets the box's size last lays the text out once.
+// once on every change of its font or margin, where it leaves longer documents to be laid out
+// when next drawn or measured; a rescale changes the font, the margin and the width in turn,
+// and so laid a long paste on one line out once for each. This one leaves that paragraph too,
+// so that a rescale that sets the box's size last lays the text out once.
 namespace text_box_layout {
 
 // Gives `box`, before it holds any text, the layout.
