@@ -101,6 +101,9 @@ void TForm1::CreateControls() {
   Memo2 = new QPlainTextEdit(Panel1);
   Memo2->setObjectName("Memo2");
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Its lines wrap too. The toolkit counts a wrapped paragraph's widest line with a margin of
+  // its own, wider than the box's at small scales, and would offer a few pixels to scroll.
+  Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text_box_layout::Install(Memo2);
   // The heading names the list for screen readers: a labelled-by relation, and the list's
   // name kept to the heading's text (SetHeading).

@@ -359,6 +359,21 @@ TEST_F(Form1Test, ARescaleLeavesTheTextAsItWas) {
   EXPECT_EQ(changes, 0);
 }
 
+// A long paste in either box wraps at every scale the window takes: no bar to scroll sideways.
+TEST_F(Form1Test, LongPastesWrapAtEveryScale) {
+  const QString paste = QStringLiteral("State names hold letter pairs ").repeated(200);
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) box->setPlainText(paste);
+  const QSize started = form->size();
+  for (const double by : {0.95, 0.9, 0.85, 0.8, 0.75, 0.7, 0.65, 0.6, 0.55, 0.5, 0.7, 0.9, 1.0}) {
+    SCOPED_TRACE("at " + std::to_string(by) + " of the size it started at");
+    form->resize(started * by);
+    Settle();
+    for (const QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+      EXPECT_FALSE(box->horizontalScrollBar()->isVisible()) << box->objectName().toStdString();
+    }
+  }
+}
+
 }  // namespace
 
 #include "form1_layout_test.moc"
