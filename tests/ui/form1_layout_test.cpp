@@ -294,7 +294,8 @@ TEST_F(Form1Test, ResizingGrowsPanelAndCreditLineOnly) {
 }
 
 // Counts the layouts of the paragraph that ends with it: the text layout asks an inline object
-// its size each time it lays out the line the object is on.
+// its size each time it lays out the line the object is on, and drawing or measuring that line
+// asks again, so the line is kept out of sight.
 class LayoutCounter : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
@@ -313,8 +314,11 @@ class LayoutCounter : public QObject, public QTextObjectInterface {
 // not once for each of the font, the text margin and the box's size, each of which a box lays
 // a paragraph out again for.
 TEST_F(Form1Test, ARescaleLaysALongPasteOutOnce) {
+  const QSize started = form->size();
   for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
     SCOPED_TRACE(box->objectName().toStdString());
+    form->resize(started);
+    // Hundreds of lines: the last, with the object, far below what the box shows.
     box->setPlainText(QStringLiteral("State names hold letter pairs ").repeated(1000));
     QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
     LayoutCounter counter;
@@ -330,7 +334,7 @@ TEST_F(Form1Test, ARescaleLaysALongPasteOutOnce) {
 
     const double points = box->font().pointSizeF();
     counter.asked = 0;
-    form->resize(form->size() * 0.8);
+    form->resize(started * 0.8);
     Settle();
     box->repaint();
     ASSERT_NE(box->font().pointSizeF(), points) << "the window kept its scale";
@@ -341,7 +345,6 @@ TEST_F(Form1Test, ARescaleLaysALongPasteOutOnce) {
     paragraph.clearLayout();
     layout->blockBoundingRect(paragraph);
     EXPECT_EQ(rescaled, counter.asked);
-    form->resize(form->size() / 0.8);
   }
 }
 
