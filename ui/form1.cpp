@@ -21,6 +21,7 @@
 #include "placement.h"
 #include "scale.h"
 #include "text_box_accessible.h"
+#include "text_box_layout.h"
 #include "texts.h"
 #include "window_accessible.h"
 
@@ -94,11 +95,16 @@ void TForm1::CreateControls() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
+  text_box_layout::Install(Memo1);
   Memo1->setPlainText(QString::fromUtf8(texts::kPuzzle));
 
   Memo2 = new QPlainTextEdit(Panel1);
   Memo2->setObjectName("Memo2");
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Its lines wrap too. The toolkit counts a wrapped paragraph's widest line with a margin of
+  // its own, wider than the box's at small scales, and would offer a few pixels to scroll.
+  Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_box_layout::Install(Memo2);
   // The heading names the list for screen readers: a labelled-by relation, and the list's
   // name kept to the heading's text (SetHeading).
   DisplayLbl->setBuddy(Memo2);
@@ -186,6 +192,11 @@ void TForm1::ApplyScale(const scale::Scale& wanted) {
   bold_italic.setItalic(true);
   SearchBtn->setFont(bold_italic);
   SearchBtn->setGeometry(Design(layout::kSearchBtn));
+  // Before the boxes' sizes, so that the new size lays their text out once, with the new font
+  // and margin (text_box_layout.h).
+  for (QPlainTextEdit* box : {Memo1, Memo2}) {
+    text_box_layout::SetMargin(box, scale::TextMargin(wanted.layout));
+  }
   const bool puzzle_needs_bar = FarTallerThanBox(Memo1);
   Memo1->setGeometry(Design(layout::kMemo1));
   // A box shrunk around text laid out for its old size may keep the scroll bar that text
@@ -197,9 +208,6 @@ void TForm1::ApplyScale(const scale::Scale& wanted) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
   Memo2->setGeometry(Design(layout::kMemo2));
-  for (QPlainTextEdit* box : {Memo1, Memo2}) {
-    box->document()->setDocumentMargin(scale::TextMargin(wanted.layout));
-  }
   QFont credit = fonts::Sans(points(layout::kCreditPoints));
   credit.setBold(true);
   credit.setUnderline(true);

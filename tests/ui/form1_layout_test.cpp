@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -8,7 +9,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
+#include <QTextObjectInterface>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -289,4 +293,90 @@ TEST_F(Form1Test, ResizingGrowsPanelAndCreditLineOnly) {
   }
 }
 
+// Counts the layouts of the paragraph that ends with it: the text layout asks an inline object
+// its size each time it lays out the line the object is on, and drawing or measuring that line
+// asks again, so the line is kept out of sight.
+class LayoutCounter : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
+    ++asked;
+    return {1, 1};
+  }
+  void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+
+  int asked = 0;
+};
+
+// A long paste on one line, in either box, is laid out once when the window changes its scale,
+// not once for each of the font, the text margin and the box's size, each of which a box lays
+// a paragraph out again for.
+TEST_F(Form1Test, ARescaleLaysALongPasteOutOnce) {
+  const QSize started = form->size();
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    form->resize(started);
+    // Hundreds of lines: the last, with the object, far below what the box shows.
+    box->setPlainText(QStringLiteral("State names hold letter pairs ").repeated(1000));
+    QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
+    LayoutCounter counter;
+    const int counted = QTextFormat::UserObject + 1;
+    layout->registerHandler(counted, &counter);
+    QTextCharFormat object;
+    object.setObjectType(counted);
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString(QChar::ObjectReplacementCharacter), object);
+    box->repaint();
+    ASSERT_GT(counter.asked, 0) << "the text was not laid out";
+
+    const double points = box->font().pointSizeF();
+    counter.asked = 0;
+    form->resize(started * 0.8);
+    Settle();
+    box->repaint();
+    ASSERT_NE(box->font().pointSizeF(), points) << "the window kept its scale";
+    const int rescaled = counter.asked;
+    // Laid out once more at the new scale, for what one layout asks.
+    counter.asked = 0;
+    QTextBlock paragraph = box->document()->firstBlock();
+    paragraph.clearLayout();
+    layout->blockBoundingRect(paragraph);
+    EXPECT_EQ(rescaled, counter.asked);
+  }
+}
+
+// A rescale changes how the boxes' text is laid out, not the text: neither box says that its
+// text changed.
+TEST_F(Form1Test, ARescaleLeavesTheTextAsItWas) {
+  int changes = 0;
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [&changes] { ++changes; });
+  }
+  const double points = ui->Memo1->font().pointSizeF();
+  form->resize(form->size() * 0.8);
+  Settle();
+  ASSERT_NE(ui->Memo1->font().pointSizeF(), points) << "the window kept its scale";
+  EXPECT_EQ(changes, 0);
+}
+
+// A long paste in either box wraps at every scale the window takes: no bar to scroll sideways.
+TEST_F(Form1Test, LongPastesWrapAtEveryScale) {
+  const QString paste = QStringLiteral("State names hold letter pairs ").repeated(200);
+  for (QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) box->setPlainText(paste);
+  const QSize started = form->size();
+  for (const double by : {0.95, 0.9, 0.85, 0.8, 0.75, 0.7, 0.65, 0.6, 0.55, 0.5, 0.7, 0.9, 1.0}) {
+    SCOPED_TRACE("at " + std::to_string(by) + " of the size it started at");
+    form->resize(started * by);
+    Settle();
+    for (const QPlainTextEdit* box : {ui->Memo1, ui->Memo2}) {
+      EXPECT_FALSE(box->horizontalScrollBar()->isVisible()) << box->objectName().toStdString();
+    }
+  }
+}
+
 }  // namespace
+
+#include "form1_layout_test.moc"
