@@ -73,6 +73,9 @@ desktop_shown() {
   grab_desktop &&
     [ "$("$drivers/page_colour" "$out/desktop.png" $((screen_w - 120)) $((screen_h - 80)) 100 60 | cut -d' ' -f1)" = "$background" ]
 }
+# The shell opens its overview as it starts: left before it is open, it opens after all.
+overview_open() { [ "$(/usr/bin/python3 "$here/gnome_shell.py" overview)" = true ]; }
+wait_for 20 overview_open || fail "the shell did not open its overview (see $out/gnome-shell.log)"
 # The shell may still be starting its overview when it is first asked to leave it.
 for _ in 1 2 3 4 5; do
   leave_overview

@@ -42,11 +42,14 @@ find_controls() {
   read -r px py pw ph < <(find_control text "Puzzle statement")
   read -r mx my mw mh < <(find_control text "Standard State name abbreviations")
 }
+# On X11, the window's own contents, as the program painted them: GNOME Shell 43 on X11 can
+# go on showing the window's old picture, until the window is moved, when the window repaints
+# while the shell redraws its frame for a new GTK theme.
 shot() {
   if [ "${XDG_SESSION_TYPE:-}" = wayland ]; then
     read -r WIDTH HEIGHT < <(/usr/bin/python3 "$here/gnome_shell.py" window "$out/$1.png")
   else
-    "$drivers/grab_screen" "$out/$1.png" "$X" "$Y" "$WIDTH" "$HEIGHT"
+    "$drivers/grab_window" "$window" "$out/$1.png"
   fi
 }
 # The page behind a text box's text, as "#rrggbb LUMINANCE", from a new screenshot.
