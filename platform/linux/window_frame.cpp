@@ -85,9 +85,10 @@ QMargins AskedFrame(quintptr native) {
   if (x == nullptr || native == 0) return {};
   const auto window = static_cast<xcb_window_t>(native);
   // The answer comes as a property of the window; the toolkit reads the connection's events
-  // itself, so the property is asked for until it is there. A window manager that says it
-  // answers but does not costs start-up this long, once.
-  constexpr auto kLimit = std::chrono::milliseconds(100);
+  // itself, so the property is asked for until it is there. A busy machine can keep a window
+  // manager's answer a tenth of a second and more; one that says it answers but does not
+  // costs start-up this long, once.
+  constexpr auto kLimit = std::chrono::milliseconds(500);
   const auto deadline = std::chrono::steady_clock::now() + kLimit;
   for (;;) {
     if (const std::optional<QMargins> frame = FrameExtents(x, window)) return *frame;
