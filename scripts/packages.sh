@@ -105,3 +105,5 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # The npm packages come through npm ci, from tests/web/engines/package-lock.json.
 WEB_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi python3-gi-cairo xvfb
   nodejs)
+# What the GNOME Shell tests' driver needs on top: D-Bus for Python, to call the shell.
+GNOME_DRIVER_PACKAGES=(python3-dbus)
