@@ -108,3 +108,5 @@ WEB_ENGINE_PACKAGES=(firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi
 # What the tests on KWin need for Plasma's own panel: its shell, and the desktop's layout that
 # puts the panel on the screen.
 KDE_PANEL_TEST_PACKAGES=(plasma-workspace plasma-desktop-data)
+# What the GNOME Shell tests' driver needs on top: D-Bus for Python, to call the shell.
+GNOME_DRIVER_PACKAGES=(python3-dbus)

@@ -284,7 +284,9 @@ scenario_credit_line_names_a_folder_of_any_name_and_opens_its_page() {
   bindir=$(basename "$(dirname "$program")")
   page_from_bindir=../share/doc/statepairs/index.html
   local original=$program
-  for folder in $'bad\xff\xfeutf8|bad\ufffd\ufffdutf8' $'rtl\u202eevil.exe\u202c & 100%|rtl\\u202Eevil.exe\\u202C & 100%' \
+  # As UTF-8 bytes: bash writes a \u escape as it stands where the locale is not UTF-8.
+  for folder in $'bad\xff\xfeutf8|bad\xef\xbf\xbd\xef\xbf\xbdutf8' \
+    $'rtl\xe2\x80\xaeevil.exe\xe2\x80\xac & 100%|rtl\\u202Eevil.exe\\u202C & 100%' \
     $'new\nline|new\\u000Aline'; do
     shown=${folder#*|}
     folder=${folder%%|*}
