@@ -275,6 +275,7 @@ class WebKitTest(unittest.TestCase):
             self.assertFalse(before["buttonUsable"] and
                              before["button"] == EXPECTED["standardButton"],
                              f'"{said}" shown, but the button still looks ready to press')
+            self.assertIn(EXPECTED["policyReason"], said, "the policy not named as the reason")
 
     def test_javascript_off_the_page_says_the_puzzle_needs_it(self):
         driver = self.open(self.sources["http"], "--enable-javascript=false")
