@@ -258,6 +258,8 @@ class WebKitTest(unittest.TestCase):
             self.assertGreaterEqual(measured, 4.5, part)
 
     def test_host_policy_without_wasm_the_page_says_it_cannot_start_or_works(self):
+        # WebKitGTK lets WebAssembly run under such a policy in the first page a new web
+        # process loads, and refuses it after: here the page under the policy comes second.
         driver = self.open(self.sources["http"])
         usual = self.call(driver, "panelLines")
         driver = self.open(self.origin + "/csp/web/index.html")
