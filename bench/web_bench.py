@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""The web edition's cost: its files, raw and brotli-compressed, and its first contentful paint
-against a static page of the same texts, style and fonts with no script (the build's
-baseline.html), each loaded cold: a fresh browser and profile for every load, served from a
-private 127.0.0.1 port. Prints figures; never fails on them.
+"""The web edition's cost: its files, raw, gzip- and brotli-compressed, and its first
+contentful paint against a static page of the same texts, style and fonts with no script (the
+build's baseline.html), each loaded cold: a fresh browser and profile for every load, served
+from a private 127.0.0.1 port; the ratio of the medians and, as a machine whose load drifts
+disturbs it less, the median of the ratios round by round. Prints figures; never fails on them.
 
 With --slow-3g, each load goes over Chromium's Slow 3G (2 s latency, 50 KB/s down): the
 edition alone, its first paint, the button coming alive and the designed faces' arrival.
@@ -10,6 +11,7 @@ edition alone, its first paint, the button coming alive and the designed faces' 
 usage: bench/web_bench.py [--slow-3g] [BUILD_DIR] [ROUNDS]   (defaults: build/web, 10)"""
 
 import functools
+import gzip
 import http.server
 import os
 import shutil
@@ -32,6 +34,7 @@ def sizes(site):
             with open(path, "rb") as f:
                 data = f.read()
             rows.append((os.path.relpath(path, site), len(data),
+                         len(gzip.compress(data, compresslevel=9, mtime=0)),
                          len(brotli.compress(data, quality=11))))
     return rows
 
@@ -49,14 +52,25 @@ def serve(directory):
 SLOW_3G = {"offline": False, "latency": 2000, "downloadThroughput": 50 * 1024,
            "uploadThroughput": 50 * 1024}
 
-# When the button came alive (its script has run by the document's DOMContentLoaded) and the
-# last designed face arrived, in ms from the navigation.
+# Watches from the document's start for the button to come alive (the core enables it once
+# it has started).
+WATCH_JS = """
+new MutationObserver((changes, observer) => {
+  const button = document.getElementById('SearchBtn');
+  if (button && !button.disabled) {
+    window.statepairsAlive = performance.now();
+    observer.disconnect();
+  }
+}).observe(document, {subtree: true, childList: true, attributes: true});"""
+
+# When the button came alive and the last designed face arrived, in ms from the navigation.
 ALIVE_JS = """
 const done = arguments[arguments.length - 1];
-document.fonts.ready.then(() => done([
-  performance.getEntriesByType('navigation')[0].domContentLoadedEventStart,
-  Math.max(...performance.getEntriesByType('resource')
-    .filter(r => r.name.endsWith('.woff2')).map(r => r.responseEnd))]));"""
+const alive = () => window.statepairsAlive === undefined ? setTimeout(alive, 50) :
+  document.fonts.ready.then(() => done([window.statepairsAlive,
+    Math.max(...performance.getEntriesByType('resource')
+      .filter(r => r.name.endsWith('.woff2')).map(r => r.responseEnd))]));
+alive();"""
 
 
 def cold_load(url, network=None):
@@ -78,6 +92,7 @@ def cold_load(url, network=None):
         if network:
             driver.execute_cdp_cmd("Network.enable", {})
             driver.execute_cdp_cmd("Network.emulateNetworkConditions", network)
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_JS})
             driver.set_script_timeout(120)
         driver.get(url)
         if network:
@@ -121,12 +136,11 @@ def main():
                 if d.startswith("statepairs-web-") and os.path.isdir(os.path.join(build, d)))
 
     rows = sizes(site)
-    print(f"{'file':45} {'raw':>9} {'brotli':>9}")
-    for name, raw, packed in rows:
-        print(f"{name:45} {raw:9} {packed:9}")
+    print(f"{'file':45} {'raw':>9} {'gzip':>9} {'brotli':>9}")
     edition = [r for r in rows if r[0].startswith("web/")]
-    print(f"{'web/ together':45} {sum(r[1] for r in edition):9} {sum(r[2] for r in edition):9}")
-    print(f"{'all together':45} {sum(r[1] for r in rows):9} {sum(r[2] for r in rows):9}")
+    for name, *size in rows + [("web/ together", *map(sum, list(zip(*edition))[1:])),
+                               ("all together", *map(sum, list(zip(*rows))[1:]))]:
+        print(f"{name:45} " + " ".join(f"{s:9}" for s in size))
 
     if slow:
         slow_3g(site, rounds)
@@ -156,6 +170,9 @@ def main():
         print(f"{name:8} first contentful paint {paint:6.1f} ms, load {loaded:6.1f} ms, "
               f"script heap {heap / 1024:6.0f} KiB")
     print(f"first contentful paint, edition / static: {median['edition'] / median['static']:.2f}")
+    # Round by round, which a machine whose load drifts over the run disturbs less.
+    paired = statistics.median(e[0] / s[0] for e, s in zip(found["edition"], found["static"]))
+    print(f"first contentful paint, edition / static, paired by round: {paired:.2f}")
 
 
 if __name__ == "__main__":

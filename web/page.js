@@ -31,8 +31,11 @@
     if (typeof WebAssembly !== 'object') {
       return 'The puzzle cannot start: this browser does not run WebAssembly.';
     }
+    // A policy that forbids WebAssembly refuses even the smallest module: Chromium and Firefox
+    // as it is compiled, WebKit only as it is instantiated.
     try {
-      new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
+      const empty = new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
+      new WebAssembly.Instance(empty);
     } catch (refused) {
       // A host's policy, or a browser that knows no 'wasm-unsafe-eval' in the page's own.
       return 'The puzzle cannot start: WebAssembly may not run here. The site\'s ' +

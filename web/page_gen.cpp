@@ -112,8 +112,10 @@ std::string Page(const FirstView& first, std::string_view home_page,
   html += "<h1 id=\"DisplayLbl\">" + Escape(first.heading) + "</h1>\n";
   // Tab reaches the list's first line rather than the list, so that a screen reader reads it
   // and its next line is the second: on the list itself the first Down skipped the first
-  // line. The keys scroll the list from there as from the list.
-  html += "<ul id=\"Memo2\" role=\"list\" aria-labelledby=\"DisplayLbl\">\n";
+  // line. The keys scroll the list from there as from the list. The list itself is focusable
+  // though out of the Tab order, for a screen reader entering it to say its name (Orca names
+  // no list it takes for plain text).
+  html += "<ul id=\"Memo2\" role=\"list\" aria-labelledby=\"DisplayLbl\" tabindex=\"-1\">\n";
   for (const std::string& line : first.lines) {
     html += std::string(&line == &first.lines.front() ? "<li tabindex=\"0\">" : "<li>") +
             Escape(line) + "</li>\n";

@@ -529,6 +529,21 @@ class EditionTest(Edition):
                 self.assertEqual(len(fetched), 4)
                 self.assertEqual(preloaded, fetched)
 
+    def test_letters_typed_past_the_pages_own_come_in_the_designed_face(self):
+        # The puzzle box's face is cut to the page's own letters for the first paint; the
+        # rest of Latin comes once the reader's text needs it.
+        page = self.open("http")
+        puzzle = page.element("Memo1")
+        puzzle.send_keys(Keys.END, " São Tomé")
+        loaded = """return [...document.fonts].filter(f => f.status === 'loaded' &&
+            f.family === 'Liberation Sans' && f.weight === 'normal').map(f => f.unicodeRange)"""
+        try:
+            WebDriverWait(page.driver, WAIT).until(
+                lambda d: len(d.execute_script(loaded)) == 2)
+        except TimeoutException:
+            self.fail(f"the puzzle box's faces loaded: {page.driver.execute_script(loaded)}")
+        self.assertIn("São Tomé", puzzle.get_property("value"))
+
     def test_nothing_is_cut_off_at_double_zoom_or_on_a_phone(self):
         for name, size, mobile, zoom in (("zoom-200", ZOOMED, False, 2),
                                          ("phone-360", PHONE, True, 1)):

@@ -68,6 +68,8 @@ key Tab
 hear "Puzzle statement entry"
 key Tab
 hear "List with 50 items"
+said_in_order "Standard State name abbreviations" "List with 50 items" ||
+  fail "Orca did not name the list: $(said_since_mark)"
 # Heard together with what the Tab said.
 xdotool key Down
 hear "Alaska=AK"

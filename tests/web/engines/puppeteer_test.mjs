@@ -233,7 +233,7 @@ test('dark: a dark page, every text readable on it', async () => {
 });
 
 // A host's own policy refuses the WebAssembly: pressed, the button either works (a fallback)
-// or the panel has said why it cannot, and the button no longer looks ready.
+// or the panel has said that the policy is why it cannot, and the button no longer looks ready.
 test('host policy without wasm: the page says it cannot start, or works', async () => {
   const working = await open(sources().http);
   const usual = await call(working, 'panelLines');
@@ -250,6 +250,7 @@ test('host policy without wasm: the page says it cannot start, or works', async 
   if (told !== 'works') {
     assert.ok(!(before.buttonUsable && before.button === EXPECTED.standardButton),
               `"${told}" shown, but the button still looks ready to press`);
+    assert.ok(told.includes(EXPECTED.policyReason), `"${told}" does not name the policy`);
   }
   await done(page, { errorsAllowed: true });
 });

@@ -258,6 +258,8 @@ class WebKitTest(unittest.TestCase):
             self.assertGreaterEqual(measured, 4.5, part)
 
     def test_host_policy_without_wasm_the_page_says_it_cannot_start_or_works(self):
+        # WebKitGTK lets WebAssembly run under such a policy in the first page a new web
+        # process loads, and refuses it after: here the page under the policy comes second.
         driver = self.open(self.sources["http"])
         usual = self.call(driver, "panelLines")
         driver = self.open(self.origin + "/csp/web/index.html")
@@ -275,6 +277,7 @@ class WebKitTest(unittest.TestCase):
             self.assertFalse(before["buttonUsable"] and
                              before["button"] == EXPECTED["standardButton"],
                              f'"{said}" shown, but the button still looks ready to press')
+            self.assertIn(EXPECTED["policyReason"], said, "the policy not named as the reason")
 
     def test_javascript_off_the_page_says_the_puzzle_needs_it(self):
         driver = self.open(self.sources["http"], "--enable-javascript=false")
