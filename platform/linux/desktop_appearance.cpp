@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <set>
 #include <utility>
 
 namespace {
@@ -56,7 +57,11 @@ class PortalSettings : public QObject {
   void SettingChanged(const QDBusMessage& message) {
     const QList<QVariant> arguments = message.arguments();
     if (arguments.size() != 3) return;
-    if (Take(arguments[0].toString(), arguments[1].toString(), arguments[2])) changed(appearance);
+    const QString space = arguments[0].toString();
+    const QString key = arguments[1].toString();
+    if (!Take(space, key, arguments[2])) return;
+    heard.emplace(space, key);
+    changed(appearance);
   }
 
  private:
@@ -64,8 +69,11 @@ class PortalSettings : public QObject {
   void Answered(QDBusPendingCallWatcher* watcher, const QString& space, const QString& key) {
     watcher->deleteLater();
     const QDBusPendingReply<QDBusVariant> reply = *watcher;
-    // No portal, or one without this setting: as if the desktop said nothing of it.
-    if (!reply.isError()) Take(space, key, reply.value().variant());
+    // No portal, or one without this setting: as if the desktop said nothing of it. A change
+    // heard meanwhile is newer than the answer, which the portal may have composed before it.
+    if (!reply.isError() && !heard.contains({space, key})) {
+      Take(space, key, reply.value().variant());
+    }
     if (--pending == 0) changed(appearance);
   }
 
@@ -89,6 +97,8 @@ class PortalSettings : public QObject {
 
   std::function<void(const DesktopAppearance&)> changed;
   DesktopAppearance appearance;
+  // The keys the change signal has given a value, which no read may undo.
+  std::set<std::pair<QString, QString>> heard;
   int pending = 0;
 };
 
