@@ -16,7 +16,7 @@ if [ "${1:-}" != --inside ]; then
   # bus starts, keeps the settings there; and a system bus of its own, which the shell asks
   # for its login manager and does without if nothing answers there.
   . "$here/own_session.sh"
-  trap 'kill "$system_bus" 2>/dev/null || true; rm -rf "$session"' EXIT
+  trap 'kill "$system_bus" 2>/dev/null || true; end_session' EXIT
   dbus-daemon --session --address="unix:path=$session/system_bus" --nofork --nopidfile \
     >/dev/null 2>&1 &
   system_bus=$!
